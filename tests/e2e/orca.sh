@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# A blind user's walk, heard through GNOME's screen reader: the real program and Orca on a private
+# X display and session bus; the keys of the walk are sent with xdotool, and what Orca speaks is read
+# from its debug log, where it logs every utterance even with no speech server to send it to.
+#   orca.sh VEMMICK [LOG]     LOG keeps what Orca spoke
+set -euo pipefail
+vemmick=$1
+source "$(dirname "$0")/../skip.sh"
+need dbus-run-session Xvfb xdotool orca /usr/libexec/at-spi-bus-launcher
+if [ -z "${VEMMICK_OWN_BUS:-}" ]; then
+    exec env VEMMICK_OWN_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/xvfb-session.sh"
+fail() { echo "FAIL: $*" >&2; [ -s "$work/spoken" ] && sed 's/^/  spoken: /' "$work/spoken" >&2; exit 1; }
+source "$here/../../scripts/drive.sh"
+
+# A home of its own: no speech server is started for Orca (it would outlive the test), and the
+# debug log is written line by line rather than in blocks.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/orca"
+echo DisableAutoSpawn >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo 'import orca.debug; orca.debug.debugFile.reconfigure(line_buffering=True)' >"$work/orca/orca-customizations.py"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/bus.log" &
+stop_pids+=($!)
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$vemmick" 2>"$work/vemmick.log" &
+app_pid=$!
+find_window
+# Orca ends at its next accessibility event after SIGTERM: it goes together with the program.
+orca -u "$work/orca" --debug-file="$work/orca.log" >/dev/null 2>&1 &
+stop_pids=("$!" "${stop_pids[@]}")
+for _ in $(seq 300); do grep -qE 'Startup complete|Starting Atspi main event loop' "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
+grep -qE 'Startup complete|Starting Atspi main event loop' "$work/orca.log" || fail "Orca did not start"
+
+spoken() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *\[\{0,1\}{.*/\1/p" "$work/orca.log" | grep -v '^$' >"$work/spoken" || true; }
+# Sends KEY (- for none; button3 for the right button on the drawing area) and waits until what Orca says next, its utterances joined by spaces,
+# with the full stops that end its phrases left out, matches the extended regular expression
+# SPEECH. Orca 43 and 48 word a few things apart.
+hear() { # KEY SPEECH
+    local said
+    said=$(spoken; wc -l <"$work/spoken")
+    case $1 in
+    -) ;;
+    button3) xdotool mousemove --window "$win" $((AREA_LEFT + 100)) $((AREA_TOP + 100)) click 3 ;;
+    *) xdotool key "$1" ;;
+    esac
+    for _ in $(seq 50); do
+        spoken
+        heard=$(tail -n +$((said + 1)) "$work/spoken" | paste -sd ' ' | tr -s ' ' | sed -E 's/\.( |$)/\1/g; s/ $//')
+        grep -qE -- "$2" <<<"$heard" && { echo "$1: $heard"; return 0; }
+        sleep 0.1
+    done
+    fail "after $1 Orca said '$heard', not '$2'"
+}
+
+xdotool windowfocus "$win"
+button='(push )?button'
+hear - "^(Screen reader on )?Vemmick 2 Size: $START_GRID frame Clear image $button$"
+hear Tab "^tab Start $button$"
+hear Tab "^tab Stop $button$"
+hear Tab "^tab Milliseconds between cycles combo box 20$"
+hear Tab "^tab Steps per cycle combo box 1000$"
+hear Tab "^tab Select dot size combo box 3$"
+hear Tab "^tab Select color one color chooser #44FFAF, column 20, row 2$"
+hear Tab "^tab Select color two color chooser #8B00AE, column 40, row 7$"
+hear Tab "^tab Drawing area image #8B00AE$"
+hear Tab "^tab Color one image #44FFAF$"
+hear Tab "^tab Color two image #8B00AE$"
+hear shift+Tab "Color one image #44FFAF$"
+hear shift+Tab "Drawing area image #8B00AE$"
+hear shift+Tab "Select color two color chooser #8B00AE, column 40, row 7$"
+hear Right "^#98008F, column 41, row 7$"
+hear Down "^#980291, column 41, row 8$"
+hear Tab "Drawing area image"
+hear shift+F10 "Copy Picture"
+xdotool key Escape
+sleep 1
+hear button3 "Picture popup menu"
+echo "1 passed, 0 failed"
