@@ -4,7 +4,7 @@
 // Each reports the file's size and its frames.
 #include "backgroundtask.h"
 #include "form1design.h"
-#include "picturefile.h"
+#include "pendingfile.h"
 #include "runcycle.h"
 #include "runrecording.h"
 #include "surface.h"

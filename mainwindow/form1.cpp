@@ -19,6 +19,7 @@
 #include "errors.h"
 #include "form1design.h"
 #include "msgbox.h"
+#include "pendingfile.h"
 #include "picturefile.h"
 #include "pictures.h"
 #include "runcycle.h"
@@ -222,21 +223,23 @@ void Form1::mnuSaveAnimation_Click()
     if (!ChooseFile(design::SaveAnimationDialogTitle, design::AnimationFilter, design::AnimationExtension, design::AnimationFileName))
         return;
     const std::string path = dlgSave.FileName;
-    // The file is made on the task's thread and written here, once the user can no longer cancel.
-    auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+    // The file is made and written on the task's thread, and put in place here, once the user can
+    // no longer cancel.
+    auto file = std::make_shared<platform::PendingFile>(path);
     const auto failed = [this, path](const std::string& error) {
         platform::MsgBox(*this, platform::Fill(Tr(design::AnimationNotSaved), {path, error}), design::ProgramTitle);
     };
     saveTask_.Start(
         Tr(design::SavingAnimation),
-        [run, bytes](platform::TaskProgress& progress) {
-            *bytes = run->MakeAnimation(progress, design::MaxAnimationFrames, design::MaxAnimationBytes);
+        [run, file](platform::TaskProgress& progress) {
+            const std::vector<std::uint8_t> bytes = run->MakeAnimation(progress, design::MaxAnimationFrames, design::MaxAnimationBytes);
+            file->Write(bytes, [&progress] { return progress.Cancelled(); });
         },
-        [bytes, path, failed](const std::string& error) {
+        [file, failed](const std::string& error) {
             if (!error.empty())
                 return failed(error);
             try {
-                platform::SaveBytes(*bytes, path);
+                file->Commit();
             } catch (const platform::FileError& writing) {
                 failed(writing.what());
             }

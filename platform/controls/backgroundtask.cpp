@@ -4,11 +4,13 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QProgressDialog>
 #include <QTimer>
 
 #include <exception>
 #include <new>
+#include <utility>
 
 namespace platform {
 
@@ -18,7 +20,29 @@ constexpr int PollMs = 50;
 constexpr int Steps = 1000;
 } // namespace
 
-BackgroundTask::BackgroundTask(Form& owner) : owner_(owner) {}
+// Holds back the owner window's close while the task runs.
+class BackgroundTask::CloseGuard : public QObject {
+public:
+    explicit CloseGuard(BackgroundTask& task) : task_(task) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || !task_.Busy())
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        task_.closeAfterwards();
+        return true;
+    }
+
+private:
+    BackgroundTask& task_;
+};
+
+BackgroundTask::BackgroundTask(Form& owner) : owner_(owner), closeGuard_(std::make_unique<CloseGuard>(*this))
+{
+    owner_.widget().installEventFilter(closeGuard_.get());
+}
 
 BackgroundTask::~BackgroundTask()
 {
@@ -38,6 +62,7 @@ void BackgroundTask::Start(const std::string& label, std::function<void(TaskProg
     done_ = std::move(done);
     error_.clear();
     ended_ = false;
+    closeWhenDone_ = false;
     // The window owns the progress bar and the bar its poll timer, until finish lets them go.
     dialog_ = new QProgressDialog(&owner_.widget());
     QProgressDialog& dialog = *dialog_;
@@ -85,6 +110,16 @@ void BackgroundTask::finish()
     auto done = std::move(done_);
     if (!cancelled && done)
         done(error_);
+    if (std::exchange(closeWhenDone_, false))
+        owner_.widget().close();
+}
+
+void BackgroundTask::closeAfterwards()
+{
+    closeWhenDone_ = true;
+    // What the window waits for, at once rather than after the usual delay.
+    if (dialog_)
+        dialog_->show();
 }
 
 void BackgroundTask::Wait()

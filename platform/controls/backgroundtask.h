@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+class QObject;
 class QProgressDialog;
 class QTimer;
 
@@ -31,7 +32,9 @@ private:
 
 // Work that would hold up the window, done on a thread of its own while the window goes on. When
 // it takes longer than half a second, a progress bar shows in a window of its own with Cancel.
-// One task at a time.
+// One task at a time. A window closed meanwhile stays open, with the progress bar in view, until
+// the task has ended and its done has run, and then closes: nothing the user asked for is dropped
+// unsaid.
 class BackgroundTask {
 public:
     explicit BackgroundTask(Form& owner);
@@ -53,11 +56,16 @@ public:
 
 private:
     void finish();
+    // The window asked to close: it closes once the task has ended.
+    void closeAfterwards();
+    class CloseGuard;
     Form& owner_;
     std::thread thread_;
     std::shared_ptr<TaskProgress> progress_;
     QPointer<QProgressDialog> dialog_; // belongs to the owner's window
     QTimer* poll_ = nullptr;           // belongs to dialog_
+    std::unique_ptr<QObject> closeGuard_;
+    bool closeWhenDone_ = false;
 
     std::function<void(const std::string&)> done_;
     std::string error_;

@@ -47,12 +47,4 @@ void SavePicture(const Picture& picture, const std::string& path)
     });
 }
 
-void SaveBytes(const std::vector<std::uint8_t>& bytes, const std::string& path)
-{
-    WriteWhole(path, [&](QSaveFile& file, QString&) {
-        const auto size = static_cast<qint64>(bytes.size());
-        return file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
-    });
-}
-
 } // namespace platform

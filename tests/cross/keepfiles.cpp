@@ -5,6 +5,7 @@
 #include "backgroundtask.h"
 #include "form1.h"
 #include "form1design.h"
+#include "pendingfile.h"
 #include "picturefile.h"
 
 #include <QApplication>

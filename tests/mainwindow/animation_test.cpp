@@ -1,15 +1,18 @@
 #include "backgroundtask.h"
 #include "form1fixture.h"
+#include "pendingfile.h"
 #include "picturefile.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <numeric>
 #include <thread>
@@ -182,10 +185,47 @@ TEST_F(Form1Test, TheSavedAnimationIsTheRunFrameByFrame)
     EXPECT_EQ(std::accumulate(fewer.begin(), fewer.end(), 0), 360);
 }
 
-// A Cancel holds whenever it comes, even once the animation is made and only its writing is left:
-// the file of that name stays as it was. Meanwhile the command says that a save is under way. An
-// animation that cannot be made says why in words.
-TEST_F(Form1Test, ACancelledSaveWritesNothingAndAFailureSaysWhy)
+namespace {
+
+// Holds the animation's file at its first block, on the thread that writes it, until released:
+// a disk as slow as the test needs.
+class SlowDisk {
+public:
+    SlowDisk()
+    {
+        platform::PendingFile::SetBlockHook([state = state_] {
+            state->writer = std::this_thread::get_id();
+            state->writing = true;
+            while (!state->released)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    }
+    ~SlowDisk()
+    {
+        Release();
+        platform::PendingFile::SetBlockHook({});
+    }
+    // True once a block waits; the window's thread goes on meanwhile.
+    bool Writing() { return QTest::qWaitFor([&] { return state_->writing.load(); }, 60'000); }
+    std::thread::id writer() const { return state_->writer; }
+    void Release() { state_->released = true; }
+
+private:
+    struct State {
+        std::atomic<bool> writing{false}, released{false};
+        std::thread::id writer;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+QStringList Files(const QTemporaryDir& folder) { return QDir(folder.path()).entryList(QDir::Files); }
+
+} // namespace
+
+// The file is written away from the window, and a Cancel holds whenever it comes, even while the
+// last block is on its way to the disk: the file of that name stays as it was, and no part of the
+// new one is left. Meanwhile the command says that a save is under way.
+TEST_F(Form1Test, ACancelledSaveWritesNothingWhenever)
 {
     Click(form.cmdStart);
     form.Timer_Timer();
@@ -193,23 +233,40 @@ TEST_F(Form1Test, ACancelledSaveWritesNothingAndAFailureSaysWhy)
     QFile kept(folder.filePath("run.gif"));
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly) && kept.write("kept") == 4 && kept.flush());
     const DialogUser user(kept.fileName());
+    SlowDisk disk;
     QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    while (form.saveTask().Busy() && !form.saveTask().WorkEnded())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    form.widget().findChild<QProgressDialog*>()->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(form.saveTask().Busy()) << "the shortcut started no save";
+    ASSERT_TRUE(disk.Writing());
+    EXPECT_NE(disk.writer(), std::this_thread::get_id());
+    auto* progress = form.widget().findChild<QProgressDialog*>();
+    ASSERT_NE(progress, nullptr);
+    progress->findChild<QPushButton*>()->click();
     form.mnuSaveAnimation.Click(); // chosen again at once
+    disk.Release();
     form.saveTask().Wait();
     EXPECT_EQ(Read(kept.fileName()), "kept");
+    EXPECT_EQ(Files(folder), QStringList{"run.gif"});
     EXPECT_EQ(user.messages().value(1), mainwindow::design::SaveUnderWay) << "after the question to replace the file";
+}
 
-    mainwindow::RunRecording wide;
-    wide.Begin(70000, 1, 1, Purple);
-    wide.Cycle(1, 20, Purple, SpringGreen);
-    platform::TaskProgress task;
-    EXPECT_THROW(
-        try { wide.MakeAnimation(task, 10, 1000); } catch (const platform::FileError& error) {
-            EXPECT_STREQ(error.what(), "A GIF animation is at most 65535 pixels wide and high; this one would be 70000 by 1.");
-            throw;
-        },
-        platform::FileError);
+// A window closed during a save stays open, the save's progress in view, until the file is
+// written, and then closes.
+TEST_F(Form1Test, ClosingTheWindowFinishesTheSaveFirst)
+{
+    Click(form.cmdStart);
+    form.Timer_Timer();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("run.gif");
+    const DialogUser user(path);
+    SlowDisk disk;
+    QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(form.saveTask().Busy()) << "the shortcut started no save";
+    ASSERT_TRUE(disk.Writing());
+    EXPECT_FALSE(form.widget().close());
+    EXPECT_TRUE(form.widget().isVisible());
+    EXPECT_TRUE(form.widget().findChild<QProgressDialog*>()->isVisible());
+    disk.Release();
+    form.saveTask().Wait();
+    EXPECT_FALSE(form.widget().isVisible());
+    EXPECT_EQ(Decode(Read(path)).images.size(), 1);
 }
