@@ -88,6 +88,20 @@ void Introduce(const Application::About& about)
     QCoreApplication::setApplicationVersion(QString::fromStdString(about.version));
 }
 
+// Qt's help begins "Usage: <the path the program was started by> [options]", in the user's
+// language; the help names the command there instead, and only there.
+QString NamedUsage(QString help, const std::string& name)
+{
+    const QString started = QCoreApplication::arguments().constFirst();
+    // Qt's own text, looked up in Qt's catalog as Qt does: not one for the program's translators.
+    const char* const context = "QCommandLineParser";
+    const char* const usage = "Usage: %1";
+    const qsizetype at = QCoreApplication::translate(context, usage).indexOf(QLatin1String("%1"));
+    if (at >= 0 && QStringView(help).mid(at).startsWith(started))
+        help.replace(at, started.size(), QString::fromStdString(name));
+    return help;
+}
+
 // Ties the windows to their launcher on Wayland, where Qt gives the desktop entry's name as the
 // app id; X11 desktops go by the window class, which the entry names.
 void NameDesktopEntry(const Application::About& about)
@@ -123,9 +137,7 @@ std::optional<int> Application::HandleCommandLine(int argc, char** argv, const A
     if (!parser.parse(arguments))
         return refuse(parser.errorText().toStdString());
     if (parser.isSet(help)) {
-        // Qt names the program by the path it was started with; the help names the command.
-        const QString usage = parser.helpText().replace(QCoreApplication::arguments().constFirst(), QString::fromStdString(about.name));
-        Reply(about, usage.toStdString(), false);
+        Reply(about, NamedUsage(parser.helpText(), about.name).toStdString(), false);
         return 0;
     }
     if (parser.isSet(version)) {

@@ -44,16 +44,9 @@ void AntWorld::ResetWorld(float scaleWidth, float scaleHeight)
 
 Shares SharesOf(std::int64_t ones, std::int64_t total)
 {
-    // floor(count / total * 100 + 1/2) = floor((200 * count + total) / (2 * total)); C++ division
-    // truncates towards zero, so a negative quotient is taken one further down when inexact.
-    const auto share = [total](std::int64_t count) {
-        const std::int64_t numerator = 200 * count + total;
-        const std::int64_t denominator = 2 * total;
-        std::int64_t quotient = numerator / denominator;
-        if (numerator % denominator != 0 && numerator < 0)
-            --quotient;
-        return static_cast<int>(quotient);
-    };
+    // floor(count / total * 100 + 1/2) = floor((200 * count + total) / (2 * total)), and both
+    // are positive, where C++'s division is that floor.
+    const auto share = [total](std::int64_t count) { return static_cast<int>((200 * count + total) / (2 * total)); };
     return {share(ones), share(total - ones)};
 }
 

@@ -13,10 +13,9 @@ struct Shares {
     int colorTwo = 0;
 };
 
-// The shares of `ones` cells of colour one among `total` > 0, in whole percent, each rounded half up
-// (towards +infinity) exactly: 12.5 gives 13, -12.5 gives -12. Whole-number arithmetic, so that
-// every machine gives the same caption. ones may lie outside 0..total only on a grid whose store
-// has a cell outside the field.
+// The shares of 0 <= `ones` <= `total` cells of colour one among `total` > 0, in whole percent,
+// each rounded half up exactly: 12.5 gives 13. Whole-number arithmetic, so that every machine gives
+// the same caption.
 Shares SharesOf(std::int64_t ones, std::int64_t total);
 
 // The most cells a grid has on a side: more than any screen shows (a window system's windows stop

@@ -19,9 +19,6 @@ constexpr std::uint32_t ColorMask = 0x00FFFFFFU; // a surface pixel is 0xFFRRGGB
 // GIF's colour tables have a power of two entries, 256 at the most: one stays for transparency.
 constexpr std::size_t MaxColors = 255;
 
-// A GIF's sizes are 16-bit numbers.
-constexpr int MaxSide = 0xFFFF;
-
 int OnePowerAbove(std::size_t n)
 {
     int size = 2;
@@ -66,15 +63,6 @@ int Append(GifFileType* gif, const GifByteType* data, int length)
     throw FileError(Fill(Tr("AnimationFile", "The GIF encoder failed: %1."), {reason ? reason : std::to_string(error)}));
 }
 
-// width, checked with height against what a GIF holds before any memory is taken for them.
-int CheckedWidth(int width, int height)
-{
-    if (width > MaxSide || height > MaxSide)
-        throw FileError(Fill(Tr("AnimationFile", "A GIF animation is at most %1 pixels wide and high; this one would be %2 by %3."),
-                             {std::to_string(MaxSide), std::to_string(width), std::to_string(height)}));
-    return width;
-}
-
 void Check(GifFileType* gif, int result)
 {
     if (result != GIF_OK)
@@ -84,7 +72,7 @@ void Check(GifFileType* gif, int result)
 } // namespace
 
 AnimationFile::AnimationFile(int width, int height)
-    : width_(CheckedWidth(width, height)), height_(height), shown_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0)
+    : width_(width), height_(height), shown_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0)
     , encoder_(std::make_unique<Encoder>())
 {
     int error = 0;

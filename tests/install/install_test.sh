@@ -53,6 +53,19 @@ dpkg-deb -x "$deb" "$work/root"
 vemmick=$work/root/usr/bin/vemmick
 [ "$("$vemmick" --version)" = "vemmick $version" ] || fail "--version says '$("$vemmick" --version)'"
 "$vemmick" --help | grep -q -- '--version' || fail "--help does not list --version"
+# Started through a link of another name, the help names the command once, in its usage line.
+ln -s "$vemmick" "$work/v"
+help=$(PATH=$work:$PATH v --help)
+[ "$(head -n 1 <<<"$help")" = "Usage: vemmick [options]" ] && grep -q -- '-v, --version  Displays the version.' <<<"$help" \
+    || fail "--help through a link named v: $help"
+# The desktop's language: LANGUAGE's list first, then LC_ALL, LC_MESSAGES and LANG; the first
+# language that is English or the program's wins, for all its countries but Traditional Chinese.
+for rule in "fr:de|||    Anime" "eo:de|||    Animiert" "en:de|||    Animates" "|de_DE|fr_FR|  Animiert" \
+            "||fr_FR|de_DE Anime" "|||pt_PT Anima" "|||zh_TW  Animates"; do
+    IFS='|' read -r language all messages lang <<<"${rule%% *}"
+    said=$(env LANGUAGE="$language" LC_ALL="$all" LC_MESSAGES="$messages" LANG="$lang" "$vemmick" --help | sed -n 2p)
+    [ "${said%% *}" = "${rule##* }" ] || fail "LANGUAGE=$language LC_ALL=$all LC_MESSAGES=$messages LANG=$lang: --help says '$said'"
+done
 set +e
 message=$("$vemmick" --frobnicate 2>&1)
 status=$?

@@ -175,10 +175,11 @@ TEST(AntWorld, SharesRoundHalfUpIndependently)
     EXPECT_EQ(eight.ColorShares().colorOne, 13); // 12.5 goes up
     EXPECT_EQ(eight.ColorShares().colorTwo, 88); // 87.5 goes up too: the sum is 101
 
-    // Exact halves that binary floating point cannot hold go up too, on every machine; beyond 0..100
-    // (a cell counted outside the field) a half goes towards +infinity.
+    // Exact halves that binary floating point cannot hold go up too, on every machine, and the
+    // largest grid's counts do not overflow.
+    constexpr std::int64_t largest = std::int64_t{sim::MaxGridCells} * sim::MaxGridCells;
     for (const auto& [ones, total, one, two] : std::vector<std::tuple<std::int64_t, std::int64_t, int, int>>{
-             {23, 40, 58, 43}, {29, 200, 15, 86}, {1450, 10000, 15, 86}, {-1, 8, -12, 113}, {9, 8, 113, -12}})
+             {23, 40, 58, 43}, {29, 200, 15, 86}, {1450, 10000, 15, 86}, {largest, largest, 100, 0}, {largest / 2, largest, 50, 50}})
         EXPECT_EQ(std::make_pair(sim::SharesOf(ones, total).colorOne, sim::SharesOf(ones, total).colorTwo), std::make_pair(one, two))
             << ones << " of " << total;
 }

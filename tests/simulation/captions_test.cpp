@@ -14,6 +14,14 @@ TEST(Captions, RunCaptionJoinsItsPieces)
     EXPECT_EQ(sim::RunCaption(-3, 0, -7, -1, 101), "-3 x 0  -7 Steps  Color 1: -1%  Color 2: 101%");
 }
 
+// A language's words put the numbers in its own order, each once, beside its own signs.
+TEST(Captions, TheWordsOfALanguagePlaceTheNumbers)
+{
+    EXPECT_EQ(sim::RunCaption(150, 100, 1000, 2, 98, "Kroki: %3  %1 x %2  %5 % / %4 %"), "Kroki: 1000  150 x 100  98 % / 2 %");
+    EXPECT_EQ(sim::RunCaption(1, 2, 3, 4, 5, "%1%1 %6"), "11 %6");
+    EXPECT_EQ(sim::SizeCaption(455, 335, 3, "Taille : %1 x %2 (%2)"), "Taille : 151 x 111 (111)");
+}
+
 TEST(Captions, TheStepCountGoesOnPastThirtyOneBits)
 {
     const std::int64_t limit = std::numeric_limits<std::int32_t>::max();
