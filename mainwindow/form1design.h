@@ -69,12 +69,14 @@ inline constexpr const char* CopyShortcut = "Ctrl+C";
 inline constexpr const char* SaveCaption = QT_TRANSLATE_NOOP("Form1", "&Save Picture As...");
 inline constexpr const char* SaveShortcut = "Ctrl+S";
 inline constexpr const char* SaveDialogTitle = QT_TRANSLATE_NOOP("Form1", "Save Picture As");
+//: The file type's name may be translated; "(*.png)" stays as it is, in ASCII: the dialog reads it.
 inline constexpr const char* PictureFilter = QT_TRANSLATE_NOOP("Form1", "PNG image (*.png)");
 inline constexpr const char* PictureExtension = "png";
 inline constexpr const char* PictureFileName = "vemmick.png";
 inline constexpr const char* SaveAnimationCaption = QT_TRANSLATE_NOOP("Form1", "Save &Animation As...");
 inline constexpr const char* SaveAnimationShortcut = "Ctrl+Shift+S";
 inline constexpr const char* SaveAnimationDialogTitle = QT_TRANSLATE_NOOP("Form1", "Save Animation As");
+//: The file type's name may be translated; "(*.gif)" stays as it is, in ASCII: the dialog reads it.
 inline constexpr const char* AnimationFilter = QT_TRANSLATE_NOOP("Form1", "GIF animation (*.gif)");
 inline constexpr const char* AnimationExtension = "gif";
 inline constexpr const char* AnimationFileName = "vemmick.gif";

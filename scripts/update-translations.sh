@@ -6,7 +6,9 @@
 # A new language: scripts/update-translations.sh translations/vemmick_<language>.ts
 set -euo pipefail
 cd "$(dirname "$0")/.."
-lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+# Qt 6's own, as the build's lrelease: the lupdate on PATH may be Qt 5's (qtchooser) or none.
+lupdate=/usr/lib/qt6/bin/lupdate
+[ -x "$lupdate" ] || { echo "error: $lupdate is missing (apt-get install qt6-l10n-tools)" >&2; exit 1; }
 files=("$@")
 [ ${#files[@]} -gt 0 ] || files=(translations/vemmick_*.ts)
 for ts in "${files[@]}"; do

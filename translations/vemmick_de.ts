@@ -11,10 +11,6 @@
         <source>The GIF encoder failed: %1.</source>
         <translation>Der GIF-Kodierer ist fehlgeschlagen: %1.</translation>
     </message>
-    <message>
-        <source>A GIF animation is at most %1 pixels wide and high; this one would be %2 by %3.</source>
-        <translation>Eine GIF-Animation ist höchstens %1 Pixel breit und hoch; diese wäre %2 mal %3 Pixel groß.</translation>
-    </message>
 </context>
 <context>
     <name>Application</name>
@@ -129,6 +125,7 @@
     </message>
     <message>
         <source>PNG image (*.png)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.png)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
@@ -141,6 +138,7 @@
     </message>
     <message>
         <source>GIF animation (*.gif)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.gif)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>GIF-Animation (*.gif)</translation>
     </message>
     <message>

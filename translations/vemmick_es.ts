@@ -11,10 +11,6 @@
         <source>The GIF encoder failed: %1.</source>
         <translation>El codificador GIF ha fallado: %1.</translation>
     </message>
-    <message>
-        <source>A GIF animation is at most %1 pixels wide and high; this one would be %2 by %3.</source>
-        <translation>Una animación GIF mide como máximo %1 píxeles de ancho y de alto; esta mediría %2 por %3.</translation>
-    </message>
 </context>
 <context>
     <name>Application</name>
@@ -129,6 +125,7 @@
     </message>
     <message>
         <source>PNG image (*.png)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.png)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
@@ -141,6 +138,7 @@
     </message>
     <message>
         <source>GIF animation (*.gif)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.gif)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>Animación GIF (*.gif)</translation>
     </message>
     <message>

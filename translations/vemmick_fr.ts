@@ -11,10 +11,6 @@
         <source>The GIF encoder failed: %1.</source>
         <translation>L&apos;encodeur GIF a échoué&#xa0;: %1.</translation>
     </message>
-    <message>
-        <source>A GIF animation is at most %1 pixels wide and high; this one would be %2 by %3.</source>
-        <translation>Une animation GIF mesure au plus %1 pixels de large et de haut&#xa0;; celle-ci mesurerait %2 sur %3.</translation>
-    </message>
 </context>
 <context>
     <name>Application</name>
@@ -129,6 +125,7 @@
     </message>
     <message>
         <source>PNG image (*.png)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.png)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>Image PNG (*.png)</translation>
     </message>
     <message>
@@ -141,6 +138,7 @@
     </message>
     <message>
         <source>GIF animation (*.gif)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.gif)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>Animation GIF (*.gif)</translation>
     </message>
     <message>

@@ -9,11 +9,7 @@
     </message>
     <message>
         <source>The GIF encoder failed: %1.</source>
-        <translation>Il codificatore GIF non è riuscito: %1.</translation>
-    </message>
-    <message>
-        <source>A GIF animation is at most %1 pixels wide and high; this one would be %2 by %3.</source>
-        <translation>Un&apos;animazione GIF misura al massimo %1 pixel in larghezza e in altezza; questa sarebbe %2 per %3.</translation>
+        <translation>Errore del codificatore GIF: %1.</translation>
     </message>
 </context>
 <context>
@@ -129,6 +125,7 @@
     </message>
     <message>
         <source>PNG image (*.png)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.png)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>Immagine PNG (*.png)</translation>
     </message>
     <message>
@@ -141,6 +138,7 @@
     </message>
     <message>
         <source>GIF animation (*.gif)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.gif)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>Animazione GIF (*.gif)</translation>
     </message>
     <message>

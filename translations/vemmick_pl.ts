@@ -9,11 +9,7 @@
     </message>
     <message>
         <source>The GIF encoder failed: %1.</source>
-        <translation>Koder GIF zawiódł: %1.</translation>
-    </message>
-    <message>
-        <source>A GIF animation is at most %1 pixels wide and high; this one would be %2 by %3.</source>
-        <translation>Animacja GIF ma najwyżej %1 pikseli szerokości i wysokości; ta miałaby %2 na %3.</translation>
+        <translation>Błąd kodera GIF: %1.</translation>
     </message>
 </context>
 <context>
@@ -129,6 +125,7 @@
     </message>
     <message>
         <source>PNG image (*.png)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.png)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>Obraz PNG (*.png)</translation>
     </message>
     <message>
@@ -141,6 +138,7 @@
     </message>
     <message>
         <source>GIF animation (*.gif)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.gif)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>Animacja GIF (*.gif)</translation>
     </message>
     <message>

@@ -11,10 +11,6 @@
         <source>The GIF encoder failed: %1.</source>
         <translation>O codificador GIF falhou: %1.</translation>
     </message>
-    <message>
-        <source>A GIF animation is at most %1 pixels wide and high; this one would be %2 by %3.</source>
-        <translation>Uma animação GIF tem no máximo %1 pixels de largura e de altura; esta teria %2 por %3.</translation>
-    </message>
 </context>
 <context>
     <name>Application</name>
@@ -129,6 +125,7 @@
     </message>
     <message>
         <source>PNG image (*.png)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.png)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>Imagem PNG (*.png)</translation>
     </message>
     <message>
@@ -141,6 +138,7 @@
     </message>
     <message>
         <source>GIF animation (*.gif)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.gif)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>Animação GIF (*.gif)</translation>
     </message>
     <message>

@@ -11,10 +11,6 @@
         <source>The GIF encoder failed: %1.</source>
         <translation>Ошибка кодировщика GIF: %1.</translation>
     </message>
-    <message>
-        <source>A GIF animation is at most %1 pixels wide and high; this one would be %2 by %3.</source>
-        <translation>Анимация GIF может быть не больше %1 пикселей в ширину и в высоту; эта была бы %2 на %3.</translation>
-    </message>
 </context>
 <context>
     <name>Application</name>
@@ -129,6 +125,7 @@
     </message>
     <message>
         <source>PNG image (*.png)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.png)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>Изображение PNG (*.png)</translation>
     </message>
     <message>
@@ -141,6 +138,7 @@
     </message>
     <message>
         <source>GIF animation (*.gif)</source>
+        <extracomment>The file type&apos;s name may be translated; &quot;(*.gif)&quot; stays as it is, in ASCII: the dialog reads it.</extracomment>
         <translation>Анимация GIF (*.gif)</translation>
     </message>
     <message>

@@ -85,7 +85,7 @@ hear Tab "^tab Stop $button$"
 hear Tab "^tab Milliseconds between cycles combo box 20$"
 xdotool key alt+Down # the list drops down: its items are heard in it (Orca 48 then names the last)
 hear Down "^(List with 7 items )?100$"
-hear Escape "^escape Milliseconds between cycles combo box (20|100)$"
+hear Escape "^escape Milliseconds between cycles combo box 20$"
 hear Tab "^tab Steps per cycle combo box 1000$"
 hear Tab "^tab Select dot size combo box 3$"
 hear Tab "^tab Select color one color chooser #44FFAF, column 20, row 2$"

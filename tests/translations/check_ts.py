@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Fails when a translators' source is stale against the code (lupdate would add or drop a text),
-or when a shipped language has a text unfinished, empty or obsolete.
+or when a shipped language has a text unfinished, empty or obsolete, or a file filter whose
+"(*.png)" is not kept as it stands (the save dialog reads it).
     check_ts.py CHECKOUT"""
-import pathlib, shutil, subprocess, sys, tempfile
+import pathlib, re, shutil, subprocess, sys, tempfile
 import xml.etree.ElementTree as ET
 
 
@@ -24,6 +25,8 @@ with tempfile.TemporaryDirectory() as scratch:
         faults += [f"{ts.name}: new in the code: {key}" for key in current.keys() - kept.keys()]
         faults += [f"{ts.name}: gone from the code: {key}" for key in kept.keys() - current.keys()]
         faults += [f"{ts.name}: {kind or 'empty'}: {key}" for key, (text, kind) in kept.items() if kind or not text.strip()]
+        faults += [f"{ts.name}: the filter is not kept: {key}" for key, (text, _) in kept.items()
+                   if (pattern := re.search(r"\(\*\.\w+\)$", key[1])) and not text.endswith(pattern.group())]
 print("\n".join(faults), file=sys.stderr)
 print(f"{len(sources)} languages, {len(faults)} faults")
 sys.exit(1 if faults else 0)
