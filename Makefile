@@ -47,9 +47,10 @@ test: build-test
 endif
 
 # The build machine's own build with its tests: the other architectures' builds are compared with it.
+# It takes CMake's default generator, as a packager's build does (a folder made before keeps its own).
 build-test:
 	@./scripts/install-deps.sh test
-	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
 test-arches: build-test

@@ -11,11 +11,16 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=${XDG_CACHE_HOME:-$HOME/.cache}/vemmick/debian-12-cross
-tools=cmake,ninja-build,make,g++,pkg-config,python3,file,dpkg-dev,qt6-base-dev,qt6-l10n-tools,qemu-user-static
+tools=cmake,ninja-build,make,g++,pkg-config,python3,file,dpkg-dev,qt6-base-dev,qt6-l10n-tools,qt6-tools-dev,qemu-user-static
 if [ ! -e "$root.ready" ]; then
     "$here/debian-root.sh" 12 "$root" "$tools" minbase >&2
     echo "deb http://deb.debian.org/debian bookworm main" >"$root/etc/apt/sources.list"
-    touch "$root.ready"
+    echo "$tools" >"$root.ready"
+elif [ "$(cat "$root.ready")" != "$tools" ]; then
+    # A root kept from a run that needed fewer tools gets the rest.
+    chroot "$root" apt-get update -qq >&2
+    chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ${tools//,/ } >&2
+    echo "$tools" >"$root.ready"
 fi
 for arch in "$@"; do
     [ -e "$root.$arch.ready" ] && continue

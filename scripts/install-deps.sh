@@ -5,8 +5,9 @@
 set -euo pipefail
 
 # One list a need; no package is in two lists.
-# Building the program and running it; Qt's translation tools compile the program's languages.
-build=(cmake g++ make ninja-build pkg-config python3 qt6-base-dev libgl-dev libgif-dev qt6-l10n-tools)
+# Building the program and running it; Qt's translation tools, with their CMake functions (in
+# qt6-tools-dev), compile the program's languages.
+build=(cmake g++ make ninja-build pkg-config python3 qt6-base-dev libgl-dev libgif-dev qt6-l10n-tools qt6-tools-dev)
 # The benchmarks.
 bench=(libbenchmark-dev)
 # The Debian package: its dependencies found by dpkg-shlibdeps.
