@@ -1,6 +1,7 @@
 # Two commands do all set-up on a fresh Debian 13 or 12 machine, each installing only what it needs:
 #   make run    install what is missing, build a Release binary and start the program
-#   make test   install what is missing, build, and pass every test (also under ASan and UBSan)
+#   make test   install what is missing, build, and pass every test (also under ASan and UBSan,
+#               under Wine, and for arm64 and s390x under qemu-user); as root or through sudo
 # Further:
 #   make bench    Release build of the benchmarks (in build-bench), then run them
 #   make package  Release build, then a Debian package and its SHA256SUMS in build-release/
@@ -16,8 +17,8 @@ JOBS ?= $(shell nproc)
 # The Windows build builds its tests only for `make test`.
 WINDOWS_TESTS ?= OFF
 
-# Other architectures of Debian: all that it releases for besides amd64, and those that make test
-# runs too, another processor and the other byte order.
+# Other architectures of Debian that are built and tested (armel, mips64el, mipsel and ppc64el are
+# not yet), and those that make test runs too: another processor and the other byte order.
 ARCHES := arm64 armhf i386 s390x
 TEST_ARCHES := arm64 s390x
 
