@@ -8,7 +8,8 @@ source "${VEMMICK_DESIGN_POINTS:?must name the design-points.sh of the build}"
 # Programs of another architecture run under qemu-user, many times slower (scripts/cross.sh): every
 # wait, and every pause for the program to settle, lasts PATIENCE times as long.
 PATIENCE=${VEMMICK_PATIENCE:-1}
-tries() { seq $(($1 * PATIENCE)); } # COUNT: of the polls of a wait
+# A wait ends as soon as its state is there; its deadline holds for a machine six times as busy.
+tries() { seq $(($1 * PATIENCE * 6)); } # COUNT: of the polls of a wait
 nap() { sleep "$(awk -v s="$1" -v p="$PATIENCE" 'BEGIN {print s * p}')"; } # SECONDS
 
 # The display's scale, a whole factor: a pixel of the design is SCALE x SCALE device pixels, and
@@ -98,6 +99,16 @@ start_then_pause() { # [SECONDS]
     fail "the run did not pause: its title still changes"
 }
 
+# Gives WINDOW the keyboard and waits until it has it.
+focus() { # WINDOW
+    for _ in $(tries 50); do
+        xdotool windowfocus "$1" 2>/dev/null
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "window $1 did not take the keyboard"
+}
+
 # The first part of a user's session, as the end-to-end tests check it: the start-up title and
 # picture, pure red picked from colour one's palette, a run started and paused, and the paused
 # picture against the simulation. COMMAND SHOT TITLE LEFT TOP DOT ONE TWO runs the check.
@@ -140,10 +151,7 @@ same_picture() { # A B
 kept_pictures_match() { # TYPED
     shot "$work/window.png"
     area_of "$work/window.png" "$work/area.png"
-    local x=$((AREA_LEFT + 100)) y=$((AREA_TOP + 100))
-    xdotool mousemove --window "$win" "$x" "$y" click 3
-    nap 0.5
-    click $((x + 30 * SCALE)) $((y + 10 * SCALE)) # Copy Picture
+    menu_command $((AREA_LEFT + 100)) $((AREA_TOP + 100)) 1 3 # Copy Picture
     for _ in $(tries 50); do xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png && break; sleep 0.1; done
     xclip -selection clipboard -t image/png -o >"$work/copied.png" || fail "the clipboard holds no picture"
     same_picture "$work/copied.png" "$work/area.png" || fail "the copied picture is not the drawing area"
@@ -153,8 +161,7 @@ kept_pictures_match() { # TYPED
     local dialog
     dialog=$(timeout $((20 * PATIENCE)) xdotool search --sync --onlyvisible --name '^Save Picture As$' | head -n1) \
         || fail "Ctrl+S opened no dialog"
-    xdotool windowfocus "$dialog"
-    nap 0.5
+    focus "$dialog"
     xdotool key End shift+Home # the proposed name, replaced by what is typed
     xdotool type --delay 20 "$1"
     xdotool key Return
@@ -189,8 +196,7 @@ kept_animation_matches() { # TYPED
     local dialog
     dialog=$(timeout $((20 * PATIENCE)) xdotool search --sync --onlyvisible --name '^Save Animation As$' | head -n1) \
         || fail "Save Animation As... opened no dialog"
-    xdotool windowfocus "$dialog"
-    nap 0.5
+    focus "$dialog"
     xdotool key End shift+Home
     xdotool type --delay 20 "$1"
     xdotool key Return

@@ -5,6 +5,8 @@
 #   scripts/measure-window.sh VEMMICK WIDTH HEIGHT STEPS [SECONDS]
 # STEPS is 1 or 100000 (the smallest or largest entry of the steps list).
 set -euo pipefail
+# The program's title is read in English, whatever the machine's language.
+export LC_ALL=C.UTF-8 LANGUAGE=en
 vemmick=$1 width=$2 height=$3 steps=$4 seconds=${5:-5}
 XVFB_SCREEN="$((width + 16))x$((height + 16))x24"
 fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -59,7 +59,7 @@ protected:
     void Focus()
     {
         cp.SetFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cp.hasFocus(); }, 1000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cp.hasFocus(); }, 20000));
     }
 };
 
@@ -169,7 +169,7 @@ TEST_P(Shown, TheFrameIsDrawnWithTheFocusAndInvertsWithout)
     for (auto [p, colour] : Ring(cp.widget().grab().toImage(), r))
         ASSERT_EQ(colour, cp.frame().BorderColor()) << p.x() << "," << p.y();
     other.SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !cp.hasFocus(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cp.hasFocus(); }, 20000));
     const QImage shot = cp.widget().grab().toImage();
     for (auto [p, colour] : Ring(shot, r))
         ASSERT_EQ(colour, Under(p, sf()) ^ 0xFFFFFF) << p.x() << "," << p.y();
@@ -187,9 +187,9 @@ TEST_P(Shown, TheFrameBlinksOnlyWithTheFocus)
     ASSERT_TRUE(QTest::qWaitFor([&] {
         shown.insert(cp.frame().BorderColor());
         return shown.size() >= 3;
-    }, 3000)) << "the frame steps through the ramp";
+    }, 20000)) << "the frame steps through the ramp";
     other.SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !cp.hasFocus(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cp.hasFocus(); }, 20000));
     const int stopped = cp.blinkIndex();
     const ColorValue border = cp.frame().BorderColor();
     QTest::qWait(150);

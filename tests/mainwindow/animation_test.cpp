@@ -227,7 +227,7 @@ QStringList Files(const QTemporaryDir& folder) { return QDir(folder.path()).entr
 // new one is left. Meanwhile the command says that a save is under way.
 TEST_F(Form1Test, ACancelledSaveWritesNothingWhenever)
 {
-    Click(form.cmdStart);
+    StartByHand();
     form.Timer_Timer();
     const QTemporaryDir folder;
     QFile kept(folder.filePath("run.gif"));
@@ -253,7 +253,7 @@ TEST_F(Form1Test, ACancelledSaveWritesNothingWhenever)
 // written, and then closes.
 TEST_F(Form1Test, ClosingTheWindowFinishesTheSaveFirst)
 {
-    Click(form.cmdStart);
+    StartByHand();
     form.Timer_Timer();
     const QTemporaryDir folder;
     const QString path = folder.filePath("run.gif");

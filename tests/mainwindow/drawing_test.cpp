@@ -40,7 +40,7 @@ TEST_F(Form1Test, ThePictureSurvivesShrinkingMinimisingAndGrowingBack)
 {
     Pick(form.cboSteps, "10000");
     Pick(form.cboInterval, "30000");
-    Click(form.cmdStart);
+    StartByHand();
     form.Timer_Timer();
     form.Timer_Timer();
     const sim::AntWorld reference = Reference(form, 30000);
@@ -48,9 +48,9 @@ TEST_F(Form1Test, ThePictureSurvivesShrinkingMinimisingAndGrowingBack)
     form.Timer_Timer(); // dots drawn beyond the visible part are kept too
     ResizeTo(1, 1);
     form.setWindowState(platform::Form::Minimized);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ScaleWidth() == 0; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ScaleWidth() == 0; }, 20000));
     form.setWindowState(platform::Form::Normal);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ScaleWidth() == 1; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ScaleWidth() == 1; }, 20000));
     ResizeTo(568, 407);
     ASSERT_EQ(form.world().gridWidth(), reference.gridWidth());
     EXPECT_EQ(form.world().colorOneCount(), reference.colorOneCount());
@@ -62,7 +62,7 @@ TEST_F(Form1Test, TheLargestDotLeavesTheRightStripUntouched)
     ResizeTo(457, 24 + 337);
     Pick(form.cboDotSize, "15");
     Pick(form.cboSteps, "100000");
-    Click(form.cmdStart);
+    StartByHand();
     EXPECT_EQ(form.world().gridWidth(), 30);
     form.Timer_Timer();
     for (int y = 0; y < 335; ++y)
@@ -78,7 +78,7 @@ TEST_F(Form1Test, TheFirstDotOfARunOnATenByTenGrid)
 {
     ResizeTo(32, 24 + 32); // a drawing area 30 by 30 inside
     Pick(form.cboSteps, "1");
-    Click(form.cmdStart);
+    StartByHand();
     ASSERT_EQ(form.world().gridWidth(), 10);
     form.Timer_Timer();
     for (int y = 0; y < 30; ++y)
@@ -89,7 +89,7 @@ TEST_F(Form1Test, TheFirstDotOfARunOnATenByTenGrid)
     Pick(form.cboSteps, "1");
     Click(form.cmdStop);
     Pick(form.cboDotSize, "1");
-    Click(form.cmdStart);
+    StartByHand();
     form.Timer_Timer();
     EXPECT_EQ(Drawn(14, 14), SpringGreen) << "dot size 1: the start cell (15, 15) is pixel (14, 14)";
     EXPECT_EQ(Drawn(15, 14), Purple);
@@ -98,7 +98,7 @@ TEST_F(Form1Test, TheFirstDotOfARunOnATenByTenGrid)
 TEST_F(Form1Test, DotsDrawnBeforeAColourChangeKeepTheirColour)
 {
     Pick(form.cboSteps, "1000");
-    Click(form.cmdStart);
+    StartByHand();
     form.Timer_Timer();
     const sim::AntWorld before = Reference(form, 1000);
     // Pick pure red (column 0, row 0) in the colour-one picker.

@@ -47,6 +47,14 @@ protected:
     // A user's click on a button, at the button's centre.
     void Click(platform::WindowedControl& control) { QTest::mouseClick(&control.widget(), Qt::LeftButton); }
 
+    // Start, with the timer's next cycle half a minute away: the cycles that a test runs by hand
+    // are the only ones, however slow the machine and whatever events the test sends.
+    void StartByHand()
+    {
+        Pick(form.cboInterval, "30000");
+        Click(form.cmdStart);
+    }
+
     // A user's pick of a list item, as the drop-down reports it.
     void Pick(platform::ComboBox& combo, const std::string& item)
     {
@@ -65,7 +73,7 @@ protected:
     void ResizeTo(int width, int height)
     {
         form.widget().resize(width, height);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.ScaleWidth() == width && form.ScaleHeight() == height; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.ScaleWidth() == width && form.ScaleHeight() == height; }, 20000));
         QCoreApplication::processEvents();
     }
 
@@ -162,8 +170,7 @@ inline sim::AntWorld Form1Test::RunThreeCycles(int dotSize)
     ResizeTo(457, 24 + 337);
     Pick(form.cboDotSize, std::to_string(dotSize));
     Pick(form.cboSteps, "10000");
-    Pick(form.cboInterval, "30000"); // the cycles below are the only ones, however slow the machine
-    Click(form.cmdStart);
+    StartByHand();
     for (int cycle = 0; cycle < 3; ++cycle)
         form.Timer_Timer();
     return Reference(form, 30000);

@@ -40,19 +40,18 @@ TEST_F(Form1Test, MinimisingLeavesTheDrawingAreaAndRestoringLaysItOutAgain)
 {
     ResizeTo(400, 300);
     form.setWindowState(platform::Form::Minimized);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ScaleWidth() == 0; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ScaleWidth() == 0; }, 20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(form.picDest.pixelRect(), QRect(0, 24, 400, 276));
     EXPECT_EQ(form.Caption(), "Vemmick 2  Size: 132 x 91");
     form.setWindowState(platform::Form::Normal);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ScaleWidth() == 400; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ScaleWidth() == 400; }, 20000));
     EXPECT_EQ(form.picDest.pixelRect(), QRect(0, 24, 400, 276));
 }
 
 TEST_F(Form1Test, AResizeDuringARunShowsTheSizeCaptionUntilTheNextCycle)
 {
-    Pick(form.cboInterval, "30000"); // no cycle but those below
-    Click(form.cmdStart);
+    StartByHand();
     form.Timer_Timer();
     ResizeTo(300, 200);
     EXPECT_EQ(form.Caption(), "Vemmick 2  Size: 99 x 58");

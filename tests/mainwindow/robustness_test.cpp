@@ -120,7 +120,6 @@ TEST_F(Form1Test, SavesIntoAFolderThatCannotBeWrittenSayWhyAndChangeNothing)
         EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
         QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         form.saveTask().Wait();
-        QTest::qWait(100); // the message opens after the task has ended
         messages = answers.messages();
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

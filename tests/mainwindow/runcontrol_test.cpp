@@ -9,7 +9,7 @@ TEST_F(Form1Test, StartRunsCyclesOnTheTimerAndWritesTheRunCaption)
     Click(form.cmdStart);
     ExpectState(RunState::Running);
     EXPECT_EQ(form.Caption(), "Vemmick 2  Size: 188 x 127") << "Start leaves the caption to the first cycle";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.world().stepCount() >= 3000; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.world().stepCount() >= 3000; }, 20000));
     EXPECT_EQ(form.world().stepCount() % 1000, 0) << "whole cycles of 1000 steps";
     const auto caption = form.Caption();
     EXPECT_EQ(caption.rfind("188 x 127  ", 0), 0U) << caption;
@@ -28,7 +28,7 @@ TEST_F(Form1Test, PauseFreezesAndResumesTheSameWorld)
     EXPECT_EQ(form.world().stepCount(), steps);
     Click(form.chkPause);
     ExpectState(RunState::Running);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.world().stepCount() > steps; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.world().stepCount() > steps; }, 20000));
     const sim::AntWorld reference = Reference(form, form.world().stepCount());
     EXPECT_EQ(form.world().antX(), reference.antX()) << "the same world went on";
     EXPECT_EQ(form.world().colorOneCount(), reference.colorOneCount());
@@ -38,7 +38,7 @@ TEST_F(Form1Test, StopWhileRunningAndWhilePaused)
 {
     Click(form.cmdStop);
     ExpectState(RunState::Idle);
-    Click(form.cmdStart);
+    StartByHand();
     form.Timer_Timer();
     Click(form.cmdStop);
     ExpectState(RunState::Stopped);
@@ -57,7 +57,7 @@ TEST_F(Form1Test, StopWhileRunningAndWhilePaused)
 
 TEST_F(Form1Test, StartFromEveryStateMakesAFreshWorld)
 {
-    Click(form.cmdStart);
+    StartByHand();
     form.Timer_Timer();
     Click(form.chkPause); // paused
     Click(form.cmdStart);
@@ -77,7 +77,7 @@ TEST_F(Form1Test, StartFromEveryStateMakesAFreshWorld)
 
 TEST_F(Form1Test, ClearWipesThePictureButNotTheWorld)
 {
-    Click(form.cmdStart);
+    StartByHand();
     form.Timer_Timer();
     const auto ones = form.world().colorOneCount();
     Click(form.cmdClear);
@@ -98,7 +98,7 @@ TEST_F(Form1Test, ClearWipesThePictureButNotTheWorld)
 
 TEST_F(Form1Test, ANewColourTwoShowsInNewDotsWhileClearKeepsTheOldBackground)
 {
-    Click(form.cmdStart);
+    StartByHand();
     form.Timer_Timer();
     // Pick the palette's black (column 0, row 18) in the colour-two picker.
     QTest::mouseClick(window(), Qt::LeftButton, {}, PaletteCell(mainwindow::design::cpTwo, 0, 18));

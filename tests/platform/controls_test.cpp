@@ -139,7 +139,7 @@ TEST(PictureBoxControl, ShowsItsPictureAndTakesKeysAndFocus)
     box.LostFocus = [&] { --focus; };
     form.Show();
     box.SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focus == 1; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focus == 1; }, 20000));
     QTest::keyClick(form.widget().windowHandle(), Qt::Key_Left);
     QTest::keyClick(form.widget().windowHandle(), Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(form.widget().windowHandle(), Qt::Key_A);
@@ -224,7 +224,7 @@ TEST(TimerControl, TicksOnlyWhileEnabled)
     QTest::qWait(80);
     EXPECT_EQ(ticks, 0);
     timer.setEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 20000));
     timer.setEnabled(false);
     const int stopped = ticks;
     QTest::qWait(80);

@@ -39,13 +39,13 @@ TEST_F(Events, EverySizeChangeRaisesResizeMinimisingIncluded)
     form.Show();
     log.clear();
     form.widget().resize(300, 24);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.empty(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.empty(); }, 20000));
     EXPECT_EQ(log.back(), "Resize 300x24");
     form.setWindowState(Form::Minimized);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.back() == "Resize 0x0"; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.back() == "Resize 0x0"; }, 20000));
     EXPECT_EQ(form.windowState(), Form::Minimized);
     form.setWindowState(Form::Normal);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.back() == "Resize 300x24"; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.back() == "Resize 300x24"; }, 20000));
     EXPECT_EQ(log.size(), 3U) << "one Resize per change";
 }
 

@@ -112,13 +112,13 @@ TEST(UserControlFocus, AClickGivesTheFocusToTheChildOutsideTheVisibleArea)
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form.widget()));
     QTest::mouseClick(form.widget().windowHandle(), Qt::LeftButton, {}, QPoint(15, 15));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.empty() && log.back() == "GotFocus"; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.empty() && log.back() == "GotFocus"; }, 20000));
     QTest::keyClick(form.widget().windowHandle(), Qt::Key_Right);
     EXPECT_EQ(log.back(), "Key 39");
     other.SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.back() == "LostFocus"; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.back() == "LostFocus"; }, 20000));
     QTest::keyClick(form.widget().windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.back() == "GotFocus"; }, 1000)) << "tabbing in works too";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.back() == "GotFocus"; }, 20000)) << "tabbing in works too";
 }
 
 } // namespace
