@@ -4,7 +4,8 @@
 # libraries come from the folder that QEMU_LD_PREFIX names, else from /.
 #   scripts/binfmt.sh on|off ARCH      as root; ARCH: arm64, armhf, i386 or s390x
 # i386 runs on an amd64 processor by itself, but only with its libraries where its programs look;
-# here it runs under qemu too, for as long as it is on.
+# here it runs under qemu too, for as long as it is on. off removes only a handler that on
+# registered: one that was there before stays, as the machine had it.
 set -euo pipefail
 action=$1 arch=$2
 case $arch in
@@ -16,6 +17,7 @@ i386) name=qemu-i386 ;;
 esac
 misc=/proc/sys/fs/binfmt_misc
 [ -e "$misc/register" ] || mount -t binfmt_misc binfmt_misc "$misc"
+ours=/run/vemmick-binfmt-$name # there while the handler is one that on registered
 case $action in
 on)
     [ -e "$misc/$name" ] && exit 0
@@ -27,6 +29,11 @@ on)
         line=$(grep -v '^#' "/usr/lib/binfmt.d/$name.conf")
     fi
     echo "$line" >"$misc/register"
+    touch "$ours"
     ;;
-off) [ ! -e "$misc/$name" ] || echo -1 >"$misc/$name" ;;
+off)
+    [ -e "$ours" ] || exit 0
+    [ ! -e "$misc/$name" ] || echo -1 >"$misc/$name"
+    rm -f "$ours"
+    ;;
 esac

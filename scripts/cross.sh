@@ -16,8 +16,8 @@ root=$("$here/cross-root.sh" "$arch")
 
 mounts=()
 unmount() { for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount "${mounts[i]}" 2>/dev/null || true; done; }
-# i386 goes back to running natively, where its programs find their libraries.
-trap 'unmount; [ "$arch" != i386 ] || "$here/binfmt.sh" off i386' EXIT
+# The machine keeps the handlers it had; one registered for this run goes (i386 runs natively again).
+trap 'unmount; "$here/binfmt.sh" off "$arch"' EXIT
 for dir in /proc /dev "$checkout"; do
     mkdir -p "$root$dir"
     mount --bind "$dir" "$root$dir"

@@ -17,9 +17,12 @@ tags=$(lintian --pedantic "$deb" 2>/dev/null | grep -E '^[EW]: ' | grep -vE 'mai
 [ -z "$tags" ] || fail "lintian: $tags"
 root=$(mktemp -d /var/tmp/vemmick-$arch-root.XXXXXX)
 mounts=()
+# Runs whole whatever state the test failed in: the program may have died already (what the test
+# exists to catch), and a mount may be gone.
 cleanup() {
-    [ -z "$app_pid" ] || { kill "$app_pid"; wait "$app_pid" || true; app_pid=""; } 2>/dev/null
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount "${mounts[i]}" || umount -l "${mounts[i]}"; done
+    set +e
+    [ -z "$app_pid" ] || { kill "$app_pid"; wait "$app_pid"; app_pid=""; } 2>/dev/null
+    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}"; done
     rm -rf --one-file-system "$root" "$root.debootstrap.log"
     session_cleanup
 }
