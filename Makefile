@@ -10,8 +10,15 @@
 #                             s390x), cross-built, in build-release-<arch>/
 #   make test ARCH=arm64      the suite built for that architecture, run under qemu-user
 #   make test-arches          the suite for all four (make test runs it for arm64 and s390x)
+#   make check    the amd64 unit and widget tests alone, built in build/: the quick loop
 
 CMAKE_GEN := -G Ninja
+
+# The test builds compile through ccache where it is installed (make test installs it), so that a
+# later run, from another checkout too, compiles only what changed. Looked up when a build starts.
+CCACHE = $$(command -v ccache >/dev/null && echo -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 JOBS ?= $(shell nproc)
 
 # The Windows build builds its tests only for `make test`.
@@ -22,7 +29,7 @@ WINDOWS_TESTS ?= OFF
 ARCHES := arm64 armhf i386 s390x
 TEST_ARCHES := arm64 s390x
 
-.PHONY: run test test-arches build-test bench package build-release windows clean
+.PHONY: run test check test-arches build-test bench package build-release windows clean
 
 # Each command installs what its own purpose needs (scripts/install-deps.sh), and no more.
 build-release:
@@ -33,25 +40,42 @@ build-release:
 run: build-release
 	./build-release/app/vemmick
 
+TIMED := ./scripts/timed.sh
+
 ifdef ARCH
 test: build-test
 	./scripts/cross.sh test $(ARCH)
 else
-test: build-test
-	./scripts/ctest-all.sh build $(JOBS)
-	cmake -S . -B build-sanitize $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVEMMICK_SANITIZE=ON -DVEMMICK_BENCH=OFF
-	cmake --build build-sanitize -j $(JOBS)
-	./scripts/ctest-all.sh build-sanitize $(JOBS)
-	$(MAKE) windows WINDOWS_TESTS=ON
-	./scripts/ctest-all.sh build-windows $(JOBS)
-	for arch in $(TEST_ARCHES); do ./scripts/cross.sh test $$arch || exit 1; done
+# Each step is timed, and the table of them printed at the end.
+test:
+	@$(TIMED) --reset
+	@$(TIMED) "installing what is missing" ./scripts/install-deps.sh test
+	@$(TIMED) "amd64: build" $(MAKE) --no-print-directory build-test
+	@$(TIMED) "amd64: suite" ./scripts/ctest-all.sh build $(JOBS)
+	@$(TIMED) "sanitizers: build" sh -c 'cmake -S . -B build-sanitize $(CMAKE_GEN) $(CCACHE) -DCMAKE_BUILD_TYPE=Debug \
+	    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVEMMICK_SANITIZE=ON -DVEMMICK_BENCH=OFF && cmake --build build-sanitize -j $(JOBS)'
+	@$(TIMED) "sanitizers: suite" ./scripts/ctest-all.sh build-sanitize $(JOBS) -E '^(install|translations)[.]'
+	@$(TIMED) "windows: build" $(MAKE) --no-print-directory windows WINDOWS_TESTS=ON
+	@$(TIMED) "windows: suite under Wine" ./scripts/ctest-all.sh build-windows $(JOBS)
+	@for arch in $(TEST_ARCHES); do \
+	    $(TIMED) "$$arch: its Debian 12 root" sh -c "./scripts/cross-root.sh $$arch >/dev/null" || exit 1; \
+	    $(TIMED) "$$arch: builds and suite under qemu-user" ./scripts/cross.sh test $$arch || exit 1; \
+	done
+	@$(TIMED) --table
 endif
+
+# The amd64 unit and widget tests alone, for a quick loop while working: no end-to-end, package,
+# Windows, sanitizer or other architecture's tests, and nothing installed.
+check:
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+	cd build && ctest -j $(JOBS) -E '^(e2e|install)[.]'
 
 # The build machine's own build with its tests: the other architectures' builds are compared with it.
 # It takes CMake's default generator, as a packager's build does (a folder made before keeps its own).
 build-test:
 	@./scripts/install-deps.sh test
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build $(CCACHE) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
 test-arches: build-test
@@ -76,7 +100,7 @@ windows:
 	@./scripts/install-deps.sh windows
 	gif=$${XDG_CACHE_HOME:-$$HOME/.cache}/vemmick/giflib-mingw; \
 	[ -f $$gif/lib/libgif.a ] || ./scripts/build-giflib-mingw.sh $$gif; \
-	qt=$$(./scripts/qt-mingw.sh) && cmake -S . -B build-windows $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
+	qt=$$(./scripts/qt-mingw.sh) && cmake -S . -B build-windows $(CMAKE_GEN) $(if $(filter ON,$(WINDOWS_TESTS)),$(CCACHE)) -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
 	    -DGIF_INCLUDE_DIR=$$gif/include -DGIF_LIBRARY=$$gif/lib/libgif.a \
 	    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes, once, the Debian 12 root that builds Vemmick 2 for other architectures, and adds to it what
 # each architecture asked for needs: its cross compiler and Qt, giflib and GoogleTest of that
-# architecture, beside the build machine's own tools (CMake, Ninja, moc, rcc, lrelease, qemu).
+# architecture, beside the build machine's own tools (CMake, Ninja, ccache, moc, rcc, lrelease, qemu).
 #
 # The root takes its packages from Debian 12's point release alone, without its updates and security
 # fixes: a point release is built for every architecture at once, so every architecture of the root
@@ -11,7 +11,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=${XDG_CACHE_HOME:-$HOME/.cache}/vemmick/debian-12-cross
-tools=cmake,ninja-build,make,g++,pkg-config,python3,file,dpkg-dev,qt6-base-dev,qt6-l10n-tools,qt6-tools-dev,qemu-user-static
+tools=cmake,ninja-build,make,g++,pkg-config,python3,file,dpkg-dev,qt6-base-dev,qt6-l10n-tools,qt6-tools-dev,ccache,qemu-user-static
 if [ ! -e "$root.ready" ]; then
     "$here/debian-root.sh" 12 "$root" "$tools" minbase >&2
     echo "deb http://deb.debian.org/debian bookworm main" >"$root/etc/apt/sources.list"

@@ -3,8 +3,8 @@
 # its cross compiler, then packed or tested. The tests run on this machine, each program of the
 # architecture under qemu-user (scripts/binfmt.sh) with its libraries from the root.
 #   scripts/cross.sh package ARCH    build-release-ARCH/vemmick_<version>_ARCH.deb and its SHA256SUMS
-#   scripts/cross.sh test ARCH       the package, then build-ARCH and its suite (but for what needs
-#                                    amd64), with the package installed into a fresh root of ARCH
+#   scripts/cross.sh test ARCH       build-ARCH with its tests and its package, then its suite (but for
+#                                    what needs amd64), the package installed into a fresh root of ARCH
 # as root (chroot, mounts, binfmt_misc); ARCH: arm64, armhf, i386 or s390x. JOBS: parallel jobs.
 set -euo pipefail
 action=$1 arch=$2 jobs=${JOBS:-$(nproc)}
@@ -23,20 +23,33 @@ for dir in /proc /dev "$checkout"; do
     mount --bind "$dir" "$root$dir"
     mounts+=("$root$dir")
 done
-in_root() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
-configure() { # DIR BUILD_TYPE OPTIONS...
-    in_root cmake -S "$checkout" -B "$checkout/$1" -G Ninja -DCMAKE_BUILD_TYPE="$2" -DVEMMICK_BENCH=OFF \
-        -DVEMMICK_ARCH="$arch" -DCMAKE_TOOLCHAIN_FILE="$checkout/scripts/cross-toolchain.cmake" "${@:3}"
+in_root() {
+    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+        CCACHE_BASEDIR="$checkout" CCACHE_NOHASHDIR=1 "$@"
+}
+# Through the root's ccache, kept with the root: a later run compiles only what changed.
+configure() { # DIR OPTIONS...
+    in_root cmake -S "$checkout" -B "$checkout/$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEMMICK_BENCH=OFF \
+        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+        -DVEMMICK_ARCH="$arch" -DCMAKE_TOOLCHAIN_FILE="$checkout/scripts/cross-toolchain.cmake" "${@:2}"
     in_root cmake --build "$checkout/$1" -j "$jobs"
 }
+pack() { # DIR
+    in_root sh -c "cd '$checkout/$1' && rm -f vemmick_*.deb && cpack -G DEB >/dev/null && cmake -E sha256sum vemmick_*.deb >SHA256SUMS"
+}
 
-configure "build-release-$arch" Release -DVEMMICK_TESTS=OFF
-in_root sh -c "cd '$checkout/build-release-$arch' && rm -f vemmick_*.deb && cpack -G DEB >/dev/null && cmake -E sha256sum vemmick_*.deb >SHA256SUMS"
-[ "$action" = package ] && { cat "$checkout/build-release-$arch/SHA256SUMS"; exit 0; }
+if [ "$action" = package ]; then
+    configure "build-release-$arch" -DVEMMICK_TESTS=OFF
+    pack "build-release-$arch"
+    cat "$checkout/build-release-$arch/SHA256SUMS"
+    exit 0
+fi
 
-# The suite compares what the architecture saves with what this machine's build saves.
+# One Release build with its tests: its package is the one the suite installs, and the suite
+# compares what the architecture saves with what this machine's build saves.
 cmake --build "$checkout/build" --target keepfiles >/dev/null
-configure "build-$arch" RelWithDebInfo -DVEMMICK_REFERENCE_BUILD="$checkout/build"
+configure "build-$arch" -DVEMMICK_REFERENCE_BUILD="$checkout/build"
+pack "build-$arch"
 started=$(date +%s)
 # Qt passes its shared-memory images to the X server as file descriptors, which qemu-user for s390x
 # cannot: the window is drawn over the X connection instead there.

@@ -16,9 +16,9 @@ package=(dpkg-dev file)
 # from Debian's source when none is at hand (scripts/build-qt-mingw.sh); Qt's own translations,
 # which the release ships.
 windows=(g++-mingw-w64-x86-64-posix mingw-w64-tools nsis patch xz-utils qt6-translations-l10n)
-# The Linux tests: unit and GUI tests, the real program in Xvfb and under weston, a screen reader's
-# view and Orca's speech, the package's checks.
-tests=(libgtest-dev libgmock-dev
+# The Linux tests: unit and GUI tests (their builds through ccache), the real program in Xvfb and
+# under weston, a screen reader's view and Orca's speech, the package's checks.
+tests=(libgtest-dev libgmock-dev ccache
        xvfb xauth xdotool xclip imagemagick x11-utils x11-xserver-utils fonts-dejavu-core
        weston qt6-wayland
        at-spi2-core python3-pyatspi python3-gi dbus-daemon orca

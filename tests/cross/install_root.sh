@@ -28,8 +28,12 @@ cleanup() {
 }
 trap cleanup EXIT
 "$here/../../scripts/debian-root.sh" 12 "$root" "" minbase "$arch"
-for dir in /proc /tmp/.X11-unix; do
-    mkdir -p "$root$dir" && mount --bind "$dir" "$root$dir" && mounts+=("$root$dir")
+# The architecture's package lists and packages are kept between runs: a later run downloads only
+# what changed in the archive.
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/vemmick/apt-12-$arch
+mkdir -p "$cache/archives/partial" "$cache/lists/partial"
+for pair in /proc:/proc /tmp/.X11-unix:/tmp/.X11-unix "$cache/archives:/var/cache/apt/archives" "$cache/lists:/var/lib/apt/lists"; do
+    mkdir -p "$root${pair#*:}" && mount --bind "${pair%%:*}" "$root${pair#*:}" && mounts+=("$root${pair#*:}")
 done
 cp "$deb" "$root/tmp/"
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }

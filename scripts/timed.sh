@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Keeps how long each step of make test took, and prints the table of them at the end (or where a
+# step failed), so that the cost of each part is in view.
+#   scripts/timed.sh --reset               forgets the steps of an earlier run
+#   scripts/timed.sh LABEL COMMAND...      runs the command; its status is the command's own
+#   scripts/timed.sh --table               prints the steps so far and their sum
+set -uo pipefail
+times=${VEMMICK_TIMES:-${XDG_CACHE_HOME:-$HOME/.cache}/vemmick/make-test-times}
+
+table() {
+    echo "== Where the time went =="
+    awk -F'\t' '{ printf "%-44s %4d:%02d%s\n", $1, $2 / 60, $2 % 60, $3 ? "  (failed)" : ""; sum += $2 }
+                END { printf "%-44s %4d:%02d\n", "all", sum / 60, sum % 60 }' "$times"
+}
+
+case ${1:-} in
+--reset) mkdir -p "$(dirname "$times")" && : >"$times" ;;
+--table) table ;;
+*)
+    label=$1
+    shift
+    start=$(date +%s)
+    "$@"
+    status=$?
+    printf '%s\t%d\t%s\n' "$label" $(($(date +%s) - start)) "$([ "$status" -eq 0 ] || echo 1)" >>"$times"
+    [ "$status" -eq 0 ] || table
+    exit "$status"
+    ;;
+esac
