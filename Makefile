@@ -40,28 +40,13 @@ build-release:
 run: build-release
 	./build-release/app/vemmick
 
-TIMED := ./scripts/timed.sh
-
 ifdef ARCH
 test: build-test
 	./scripts/cross.sh test $(ARCH)
 else
-# Each step is timed, and the table of them printed at the end.
+# Each step is timed, and the table of them printed at the end (scripts/test-all.sh).
 test:
-	@$(TIMED) --reset
-	@$(TIMED) "installing what is missing" ./scripts/install-deps.sh test
-	@$(TIMED) "amd64: build" $(MAKE) --no-print-directory build-test
-	@$(TIMED) "amd64: suite" ./scripts/ctest-all.sh build $(JOBS)
-	@$(TIMED) "sanitizers: build" sh -c 'cmake -S . -B build-sanitize $(CMAKE_GEN) $(CCACHE) -DCMAKE_BUILD_TYPE=Debug \
-	    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVEMMICK_SANITIZE=ON -DVEMMICK_BENCH=OFF && cmake --build build-sanitize -j $(JOBS)'
-	@$(TIMED) "sanitizers: suite" ./scripts/ctest-all.sh build-sanitize $(JOBS) -E '^(install|translations)[.]'
-	@$(TIMED) "windows: build" $(MAKE) --no-print-directory windows WINDOWS_TESTS=ON
-	@$(TIMED) "windows: suite under Wine" ./scripts/ctest-all.sh build-windows $(JOBS)
-	@for arch in $(TEST_ARCHES); do \
-	    $(TIMED) "$$arch: its Debian 12 root" sh -c "./scripts/cross-root.sh $$arch >/dev/null" || exit 1; \
-	    $(TIMED) "$$arch: builds and suite under qemu-user" ./scripts/cross.sh test $$arch || exit 1; \
-	done
-	@$(TIMED) --table
+	./scripts/test-all.sh $(JOBS) $(TEST_ARCHES)
 endif
 
 # The amd64 unit and widget tests alone, for a quick loop while working: no end-to-end, package,

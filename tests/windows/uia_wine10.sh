@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows release read through UI Automation as a Windows screen reader reads it, under Wine 10:
-# runs uia.sh in a Debian 13 root that has Wine 10, Xvfb and xdotool, made once with debootstrap
-# (scripts/debian-root.sh) and kept in the user's cache; the checkout and the build are mounted
+# runs uia.sh in a Debian 13 root that has Wine 10, Xvfb and xdotool, made once
+# (scripts/wine10-root.sh) and kept in the user's cache; the checkout and the build are mounted
 # into it at their own paths.
 #   uia_wine10.sh RELEASE.zip UIAREAD.exe     as root (chroot and mounts)
 set -euo pipefail
@@ -14,14 +14,7 @@ source "$here/../skip.sh"
 need debootstrap chroot mount
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root for its Debian 13 root (chroot, mounts)"; exit 77; }
 
-root=${XDG_CACHE_HOME:-$HOME/.cache}/vemmick/debian-13-wine10
-if [ ! -e "$root.ready" ]; then
-    echo "making the Debian 13 root with Wine 10 in $root (once)"
-    started=$(date +%s)
-    "$checkout/scripts/debian-root.sh" 13 "$root" wine,wine64,xvfb,xauth,xdotool,unzip minbase
-    touch "$root.ready"
-    echo "made in $(($(date +%s) - started)) s: $(du -sm "$root" | cut -f1) MB"
-fi
+root=$("$checkout/scripts/wine10-root.sh")
 
 mounts=()
 unmount() { for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount "${mounts[i]}" 2>/dev/null || true; done; }

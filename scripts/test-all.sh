@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# What make test runs, each step timed (scripts/timed.sh), with the table of where the time went
+# at the end: the tools installed, this machine's build and suite, the same under ASan and UBSan
+# (without the package's checks, which sanitizers have nothing to find in), the Windows build and
+# its suite under Wine, and the suites of the other architectures that it tests under qemu-user.
+#   scripts/test-all.sh JOBS ARCH...
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$1
+shift
+timed=./scripts/timed.sh
+$timed --reset
+$timed "installing what is missing" ./scripts/install-deps.sh test
+
+# The Debian roots for the Windows screen-reader test and the other architectures are made beside
+# the builds: debootstrap and apt mostly wait for the network and the disk, the builds for the
+# processors. Each is made once and kept.
+roots_log=$(mktemp)
+trap 'rm -f "$roots_log"' EXIT
+$timed "* the Debian roots, if not made yet" sh -c './scripts/wine10-root.sh && ./scripts/cross-root.sh "$@"' roots "$@" \
+    >"$roots_log" 2>&1 &
+roots=$!
+
+$timed "amd64: build" make --no-print-directory build-test
+$timed "amd64: suite" ./scripts/ctest-all.sh build "$jobs"
+$timed "sanitizers: build" sh -c "cmake -S . -B build-sanitize -G Ninja $(command -v ccache >/dev/null && echo \
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG='-g -O1' -DVEMMICK_SANITIZE=ON -DVEMMICK_BENCH=OFF && cmake --build build-sanitize -j $jobs"
+$timed "sanitizers: suite" ./scripts/ctest-all.sh build-sanitize "$jobs" -E '^(install|translations)[.]'
+$timed "windows: build" make --no-print-directory windows WINDOWS_TESTS=ON
+wait "$roots" || { cat "$roots_log" >&2; $timed --table; exit 1; }
+$timed "windows: suite under Wine" ./scripts/ctest-all.sh build-windows "$jobs"
+for arch in "$@"; do
+    $timed "$arch: build and suite under qemu-user" ./scripts/cross.sh test "$arch"
+done
+$timed --table
