@@ -99,6 +99,18 @@ start_then_pause() { # [SECONDS]
     fail "the run did not pause: its title still changes"
 }
 
+# Waits until the program shows no window but its main one: a menu or list that was closed is gone
+# (a click that comes while it is still closing goes to it, and is lost).
+only_window() {
+    local class
+    class=$(xprop -id "$win" WM_CLASS | sed -E 's/.*"([^"]*)"$/\1/')
+    for _ in $(tries 50); do
+        [ "$(xdotool search --onlyvisible --class "$class" 2>/dev/null | wc -l)" -le 1 ] && return 0
+        sleep 0.1
+    done
+    fail "a window of the program stays open beside its main window"
+}
+
 # Gives WINDOW the keyboard and waits until it has it.
 focus() { # WINDOW
     for _ in $(tries 50); do
@@ -177,6 +189,7 @@ menu_command() { # X Y N COUNT
     local origin x0 y0 geometry w h left top
     origin=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
     read -r x0 y0 <<<"$origin"
+    only_window
     xdotool mousemove --window "$win" "$1" "$2" click 3
     # The menu is a window of its own whose corner is where the button went down.
     for _ in $(tries 50); do

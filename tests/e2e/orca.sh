@@ -48,7 +48,7 @@ hear() { # KEY SPEECH
     [ "$1" = - ] || said=$(spoken; wc -l <"$work/spoken")
     case $1 in
     -) ;;
-    button3) xdotool mousemove --window "$win" $((AREA_LEFT + 100)) $((AREA_TOP + 100)) click 3 ;;
+    button3) only_window && xdotool mousemove --window "$win" $((AREA_LEFT + 100)) $((AREA_TOP + 100)) click 3 ;;
     palette) click "$PALETTE_ONE_X" "$PALETTE_ONE_Y" ;;
     *) xdotool key "$1" ;;
     esac
