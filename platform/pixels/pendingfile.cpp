@@ -69,11 +69,13 @@ void PendingFile::Write(const std::vector<std::uint8_t>& bytes, const std::funct
     file_ = std::make_unique<QSaveFile>(QString::fromStdString(path_));
     if (!file_->open(QIODevice::WriteOnly))
         throw FileError(file_->errorString().toStdString());
-    for (std::size_t at = 0; at < bytes.size(); at += BlockBytes) {
+    for (std::size_t at = 0;; at += BlockBytes) {
         if (stop && stop()) {
             file_.reset(); // the part written goes with it
             return;
         }
+        if (at >= bytes.size())
+            break;
         if (const std::function<void()> hook = BlockHook().copy())
             hook();
         const auto size = static_cast<qint64>(std::min(BlockBytes, bytes.size() - at));
