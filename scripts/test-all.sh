@@ -3,7 +3,7 @@
 # at the end: the tools installed, this machine's build and suite, the same under ASan and UBSan
 # (without the package's checks, which sanitizers have nothing to find in), the Windows build and
 # its suite under Wine, and the suites of the other architectures that it tests under qemu-user.
-#   scripts/test-all.sh JOBS ARCH...
+#   scripts/test-all.sh JOBS ARCH...     ARCH: one or more
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$1
@@ -15,8 +15,8 @@ $timed "installing what is missing" ./scripts/install-deps.sh test
 # The Debian roots for the Windows screen-reader test and the other architectures are made beside
 # the builds: debootstrap and apt mostly wait for the network and the disk, the builds for the
 # processors. Each is made once and kept.
-roots_log=$(mktemp)
-trap 'rm -f "$roots_log"' EXIT
+roots_log=$(mktemp) cross_log=$(mktemp)
+trap 'rm -f "$roots_log" "$cross_log"' EXIT
 $timed "* the Debian roots, if not made yet" sh -c './scripts/wine10-root.sh && ./scripts/cross-root.sh "$@"' roots "$@" \
     >"$roots_log" 2>&1 &
 roots=$!
@@ -29,7 +29,18 @@ $timed "sanitizers: build" sh -c "cmake -S . -B build-sanitize -G Ninja $(comman
 $timed "sanitizers: suite" ./scripts/ctest-all.sh build-sanitize "$jobs" -E '^(install|translations)[.]'
 $timed "windows: build" make --no-print-directory windows WINDOWS_TESTS=ON
 wait "$roots" || { cat "$roots_log" >&2; $timed --table; exit 1; }
-$timed "windows: suite under Wine" ./scripts/ctest-all.sh build-windows "$jobs"
+
+# The first other architecture's build and suite run beside the Windows suite, a step behind it
+# for the processors: each suite mostly waits, for its emulator and for its windows one at a time.
+first=$1
+shift
+nice -n 5 $timed "* $first: build and suite under qemu-user" ./scripts/cross.sh test "$first" >"$cross_log" 2>&1 &
+cross=$!
+status=0
+$timed "windows: suite under Wine" ./scripts/ctest-all.sh build-windows "$jobs" || status=1
+wait "$cross" || status=1
+cat "$cross_log"
+[ "$status" -eq 0 ] || { $timed --table; exit 1; }
 for arch in "$@"; do
     $timed "$arch: build and suite under qemu-user" ./scripts/cross.sh test "$arch"
 done

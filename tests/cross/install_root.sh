@@ -27,7 +27,14 @@ cleanup() {
     session_cleanup
 }
 trap cleanup EXIT
-"$here/../../scripts/debian-root.sh" 12 "$root" "" minbase "$arch"
+# The fresh root is a copy of one made once with debootstrap and never changed since: the same
+# files as a new one, without debootstrap's second stage under qemu-user again.
+base=${XDG_CACHE_HOME:-$HOME/.cache}/vemmick/debian-12-$arch-minbase
+if [ ! -e "$base.ready" ]; then
+    "$here/../../scripts/debian-root.sh" 12 "$base" "" minbase "$arch"
+    touch "$base.ready"
+fi
+cp -a "$base/." "$root/"
 # The architecture's package lists and packages are kept between runs: a later run downloads only
 # what changed in the archive.
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/vemmick/apt-12-$arch

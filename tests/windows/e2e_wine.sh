@@ -44,9 +44,10 @@ face_matches() {
         run "$face_check" "$(winepath -w "$work/start.png" 2>/dev/null)" $((cboSteps_LEFT + 2)) $((cboSteps_TOP + 2)) \
         $((cboSteps_WIDTH - 16)) $((cboSteps_HEIGHT - 4)) 1000
 }
-for try in $(seq 10); do
+tries=$(tries 10 | wc -l)
+for try in $(seq "$tries"); do
     face_matches && break
-    [ "$try" -lt 10 ] || fail "the lists' text is not in the interface face"
+    [ "$try" -lt "$tries" ] || fail "the lists' text is not in the interface face"
     sleep 0.5
 done
 
@@ -57,7 +58,7 @@ kept_animation_matches "$(winepath -w "$work/kept.gif" 2>/dev/null)"
 
 # Windows keeps a window above its own minimum size: expect the grid of the size it really took.
 xdotool windowsize "$win" 400 300
-for _ in $(seq 100); do [ "$(window_size)" != "$FORM_WIDTH $FORM_HEIGHT" ] && break; sleep 0.05; done
+for _ in $(tries 100); do [ "$(window_size)" != "$FORM_WIDTH $FORM_HEIGHT" ] && break; sleep 0.05; done
 read -r width height <<<"$(window_size)"
 wait_title "^Vemmick 2  Size: $(grid_of "$width" "$height")\$"
 

@@ -61,7 +61,7 @@ xdotool windowfocus "$win"
 walked=""
 for expected in $(tail -n +2 <<<"$stops") cmdClear; do
     xdotool key Tab
-    for _ in $(seq 20); do read_tree; [ "$(focused)" = "$expected" ] && break; sleep 0.1; done
+    for _ in $(tries 20); do read_tree; [ "$(focused)" = "$expected" ] && break; sleep 0.1; done
     [ "$(focused)" = "$expected" ] || fail "after Tab the focus is on '$(focused)', not on $expected"
     walked+=" $expected"
 done
