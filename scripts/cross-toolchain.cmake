@@ -33,4 +33,7 @@ set(CMAKE_LIBRARY_ARCHITECTURE ${libdir})
 set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/${libdir}/pkgconfig:/usr/share/pkgconfig")
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+# Qt looks for its tools' packages (lrelease's CMake functions) beside the host information it
+# finds first, here the architecture's own: they are the build machine's, beside its moc and rcc.
+set(QT_ADDITIONAL_HOST_PACKAGES_PREFIX_PATH ${QT_HOST_PATH_CMAKE_DIR} CACHE STRING "")
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-${qemu}-static)
