@@ -19,6 +19,8 @@ CMAKE_GEN := -G Ninja
 CCACHE = $$(command -v ccache >/dev/null && echo -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
+# The compiler's messages follow the machine's language, its objects do not: one cache for every language.
+export CCACHE_SLOPPINESS := locale
 JOBS ?= $(shell nproc)
 
 # The Windows build builds its tests only for `make test`.

@@ -25,7 +25,7 @@ for dir in /proc /dev "$checkout"; do
 done
 in_root() {
     chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-        CCACHE_BASEDIR="$checkout" CCACHE_NOHASHDIR=1 "$@"
+        CCACHE_BASEDIR="$checkout" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=locale "$@"
 }
 # Through the root's ccache, kept with the root: a later run compiles only what changed.
 configure() { # DIR OPTIONS...
