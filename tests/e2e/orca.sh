@@ -84,7 +84,7 @@ hear Tab "^tab Start $button$"
 hear Tab "^tab Stop $button$"
 hear Tab "^tab Milliseconds between cycles combo box 20$"
 xdotool key alt+Down # the list drops down: its items are heard in it (Orca 48 then names the last)
-hear Down "^(List with 7 items )?100$"
+hear Down "^(left alt )?(List with 7 items )?100$" # alt+Down's own echo may come late
 hear Escape "^escape Milliseconds between cycles combo box 20$"
 hear Tab "^tab Steps per cycle combo box 1000$"
 hear Tab "^tab Select dot size combo box 3$"
