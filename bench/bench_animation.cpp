@@ -1,7 +1,8 @@
-// Saving a minute's run as an animation (Save Animation As...): a minute of 20 ms cycles at the
-// start-up setting of 1000 steps and at the top setting of 100000, at dot size 3 on the
-// design-size drawing area, against the same cycles replayed without a file, in the same run.
-// Each reports the file's size and its frames.
+// Saving a run as an animation (Save Animation As...) after a minute, ten minutes and an hour of
+// 20 ms cycles at the top setting of 100000 steps, and after a minute at the start-up 1000, at dot
+// size 3 on the design-size drawing area: the cycles are run first, as the window runs them, without
+// a window. Each reports the file's size, its frames and the memory the run kept for it. Beside
+// them, a minute's cycles with and without what the run keeps for its animation, in the same run.
 #include "backgroundtask.h"
 #include "form1design.h"
 #include "pendingfile.h"
@@ -17,40 +18,47 @@ namespace {
 
 constexpr int AreaWidth = 566; // the design-size drawing area inside its border
 constexpr int AreaHeight = 381;
-constexpr int Cycles = 60 * 1000 / 20;
+constexpr int CyclesPerMinute = 60 * 1000 / 20;
 
-mainwindow::RunRecording AMinute(std::int32_t steps)
+// Runs `cycles` cycles of `steps` steps, recording them when `recording` is given.
+void Run(std::int64_t cycles, std::int32_t steps, mainwindow::RunRecording* recording)
 {
-    mainwindow::RunRecording run;
-    run.Begin(AreaWidth, AreaHeight, 3, mainwindow::design::StartColorTwo);
-    for (int i = 0; i < Cycles; ++i)
-        run.Cycle(steps, 20, mainwindow::design::StartColorTwo, mainwindow::design::StartColorOne);
-    return run;
+    sim::AntWorld world;
+    world.setDotSize(3);
+    mainwindow::DotQueue dots;
+    mainwindow::StartRun(world, dots, AreaWidth, AreaHeight);
+    platform::Surface picture, swatches[2];
+    picture.Resize(AreaWidth, AreaHeight, mainwindow::design::StartColorTwo);
+    swatches[0].Resize(3, 3, mainwindow::design::StartColorTwo);
+    swatches[1].Resize(3, 3, mainwindow::design::StartColorOne);
+    const platform::DeviceContext swatch[2] = {{&swatches[0]}, {&swatches[1]}};
+    if (recording)
+        recording->Begin(AreaWidth, AreaHeight, 3, mainwindow::design::StartColorTwo);
+    for (std::int64_t i = 0; i < cycles; ++i) {
+        mainwindow::RunCycle(world, dots, {&picture}, swatch, steps);
+        if (recording)
+            recording->Cycle(20, mainwindow::design::StartColorTwo, mainwindow::design::StartColorOne, dots, world, picture);
+    }
+    if (recording)
+        recording->End(world, picture);
+    benchmark::DoNotOptimize(picture.bits());
 }
 
-void BM_ReplayAlone(benchmark::State& state)
+// A minute's cycles; range(1) 1 with the recording, 0 without.
+void BM_Cycles(benchmark::State& state)
 {
     const auto steps = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state) {
-        sim::AntWorld world;
-        world.setDotSize(3);
-        world.ResetWorld(AreaWidth, AreaHeight);
-        mainwindow::DotQueue dots;
-        dots.reset(world.storeSize());
-        platform::Surface picture, swatches[2];
-        picture.Resize(AreaWidth, AreaHeight, mainwindow::design::StartColorTwo);
-        swatches[0].Resize(3, 3, mainwindow::design::StartColorTwo);
-        swatches[1].Resize(3, 3, mainwindow::design::StartColorOne);
-        const platform::DeviceContext swatch[2] = {{&swatches[0]}, {&swatches[1]}};
-        for (int i = 0; i < Cycles; ++i)
-            mainwindow::RunCycle(world, dots, {&picture}, swatch, steps);
-        benchmark::DoNotOptimize(picture.bits());
+        mainwindow::RunRecording recording;
+        Run(CyclesPerMinute, steps, state.range(1) != 0 ? &recording : nullptr);
     }
 }
 
+// range(0) minutes of range(1) steps a cycle, then the save alone.
 void BM_SaveAnimation(benchmark::State& state)
 {
-    const mainwindow::RunRecording run = AMinute(static_cast<std::int32_t>(state.range(0)));
+    mainwindow::RunRecording run;
+    Run(state.range(0) * CyclesPerMinute, static_cast<std::int32_t>(state.range(1)), &run);
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "bench_animation.gif";
     for (auto _ : state) {
         platform::TaskProgress progress;
@@ -58,10 +66,18 @@ void BM_SaveAnimation(benchmark::State& state)
                             file.string());
     }
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
+    state.counters["kept_MB"] = static_cast<double>(run.frames().bytes()) / 1e6;
+    state.counters["frames"] = static_cast<double>(run.frames().Moments().size());
     std::filesystem::remove(file);
 }
 
 } // namespace
 
-BENCHMARK(BM_ReplayAlone)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SaveAnimation)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Cycles)->Args({100000, 0})->Args({100000, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveAnimation)
+    ->Args({1, 1000})
+    ->Args({1, 100000})
+    ->Args({10, 100000})
+    ->Args({60, 100000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

@@ -48,7 +48,7 @@ void BM_QueuedSteps(benchmark::State& state)
         for (long i = 0; i < kSteps; ++i)
             world.StepAntMarking([&](int x, int y, int, std::uint32_t isNew) { dots.add(x, y, isNew); });
         state.counters["dots"] = static_cast<double>(dots.size());
-        dots.flush([&](int x, int y) { world.Unmark(x, y); });
+        dots.flush([&](int x, int y) { return std::uint32_t{world.Unmark(x, y)}; });
     }
 }
 

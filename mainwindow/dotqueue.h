@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace mainwindow {
@@ -16,7 +17,8 @@ class DotQueue {
 public:
     // The largest column and row it holds: those of the largest grid.
     static constexpr std::int32_t MaxCoordinate = sim::MaxGridCells;
-    static_assert(MaxCoordinate <= 0xFFFF, "a column and a row share one 32-bit slot");
+    static_assert(MaxCoordinate <= 0x7FFF, "a column, a row and a state share one 32-bit slot");
+    static constexpr std::uint32_t StateBit = 0x80000000U;
 
     // Makes room for a world of `cells` cells; forgets what was queued.
     void reset(std::size_t cells);
@@ -29,20 +31,27 @@ public:
         count_ += isNew;
     }
 
-    // Hands every queued cell to draw(x, y) in the order queued, then empties the queue.
+    // Hands every queued cell to draw(x, y) in the order queued, which returns the cell's final
+    // state, 0 or 1; then empties the queue.
     template <class Draw>
     void flush(Draw&& draw)
     {
-        for (std::size_t i = 0; i < count_; ++i)
-            draw(static_cast<std::int32_t>(order_[i] & 0xFFFFU), static_cast<std::int32_t>(order_[i] >> 16));
+        for (std::size_t i = 0; i < count_; ++i) {
+            const std::uint32_t state = draw(static_cast<std::int32_t>(order_[i] & 0xFFFFU), static_cast<std::int32_t>(order_[i] >> 16));
+            order_[i] |= state << 31;
+        }
+        flushed_ = count_;
         count_ = 0;
     }
 
     std::size_t size() const { return count_; }
+    // The cells of the last flush, each state << 31 | y << 16 | x, until the next add.
+    std::span<const std::uint32_t> flushed() const { return {order_.data(), flushed_}; }
 
 private:
     std::vector<std::uint32_t> order_; // y and x in 16 bits each; a slot per cell and a spare, so add never checks
     std::size_t count_ = 0;
+    std::size_t flushed_ = 0;
 };
 
 } // namespace mainwindow

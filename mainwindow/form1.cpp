@@ -6,11 +6,13 @@
 //   2. queue         dots_.add keeps each cell flipped in this cycle once (mainwindow/dotqueue.h).
 //   3. dot copy      dots_.flush hands each queued cell back; Unmark clears its mark and gives its
 //                    final state, and BitBlt copies that state's swatch into picDest's surface
-//                    (platform/pixels/dotcopy.h). Steps 1 to 3 are RunCycle (mainwindow/runcycle.h),
-//                    which also draws a saved run again.
-//   4. changed tiles each copy marks the 32-pixel tile it drew into (platform/pixels/surface.h).
-//   5. Refresh       picDest.Refresh asks Qt to repaint the region of the changed tiles only.
-//   6. paint         the picture box's widget paints that region from the surface's image.
+//                    (platform/pixels/dotcopy.h), and the queue keeps it with the cell. Steps 1 to
+//                    3 are RunCycle (mainwindow/runcycle.h).
+//   4. kept picture  recording_.Cycle keeps the cycle's cells, or on a kept cycle the whole
+//                    picture, for a save of the run (mainwindow/keptframes.h).
+//   5. changed tiles each copy marks the 32-pixel tile it drew into (platform/pixels/surface.h).
+//   6. Refresh       picDest.Refresh asks Qt to repaint the region of the changed tiles only.
+//   7. paint         the picture box's widget paints that region from the surface's image.
 #include "form1.h"
 
 #include "captions.h"
@@ -154,15 +156,15 @@ void Form1::cmdStop_Click()
     chkPause.setEnabled(false);
     Timer.setEnabled(false);
     cboDotSize.setEnabled(true);
-    recording_.End();
+    recording_.End(world_, *picDest.hDC().surface);
 }
 
 void Form1::chkPause_Click() { Timer.setEnabled(chkPause.Value() != 1); }
 
 void Form1::cmdClear_Click()
 {
+    recording_.Clear(world_, *picDest.hDC().surface);
     picDest.Cls();
-    recording_.Clear();
 }
 
 void Form1::cboSteps_Click() { stepsPerCycle_ = ToInt32(cboSteps.Text()); }
@@ -218,8 +220,7 @@ void Form1::mnuSaveAnimation_Click()
         return;
     }
     // The run up to this moment: it goes on while the dialog is open and while the file is made.
-    auto run = std::make_shared<RunRecording>(recording_);
-    run->setLastInterval(cycleInterval_);
+    auto run = std::make_shared<RunRecording>(recording());
     if (!ChooseFile(design::SaveAnimationDialogTitle, design::AnimationFilter, design::AnimationExtension, design::AnimationFileName))
         return;
     const std::string path = dlgSave.FileName;
@@ -251,14 +252,22 @@ void Form1::Timer_Timer()
     if (!world_.hasWorld())
         return; // the timer only runs after Start; nothing to step before a world exists
     destDC = picDest.hDC();
-    recording_.Cycle(stepsPerCycle_, cycleInterval_, picSrc(0).BackColor(), picSrc(1).BackColor());
     const platform::DeviceContext swatch[2] = {picSrc(0).hDC(), picSrc(1).hDC()};
     RunCycle(world_, dots_, destDC, swatch, stepsPerCycle_);
+    recording_.Cycle(cycleInterval_, picSrc(0).BackColor(), picSrc(1).BackColor(), dots_, world_, *destDC.surface);
     picDest.Refresh();
     mnuSaveAnimation.setEnabled(true);
     const sim::Shares shares = world_.ColorShares();
     setCaption(sim::RunCaption(world_.gridWidth(), world_.gridHeight(), world_.stepCount(), shares.colorOne, shares.colorTwo,
                                runCaptionWords_));
+}
+
+RunRecording Form1::recording()
+{
+    RunRecording run = recording_;
+    run.KeepLast(world_, *picDest.hDC().surface);
+    run.setLastInterval(cycleInterval_);
+    return run;
 }
 
 void Form1::ShowGridSize()

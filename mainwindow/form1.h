@@ -55,7 +55,8 @@ public:
     std::int32_t stepsPerCycle() const { return stepsPerCycle_; }
     std::int32_t cycleInterval() const { return cycleInterval_; }
     std::int32_t dotSize() const { return world_.dotSize(); }
-    const RunRecording& recording() const { return recording_; }
+    // The run so far, as a save takes it: its pictures share memory with the run's own.
+    RunRecording recording();
     platform::BackgroundTask& saveTask() { return saveTask_; }
 
     // One timer cycle, as a tick runs it.

@@ -19,7 +19,7 @@ inline void StartRun(sim::AntWorld& world, DotQueue& dots, float width, float he
 
 // One timer cycle's steps and dots: the ant takes `steps` steps, and every cell that they flipped
 // is drawn once into dest, from the swatch of its final state (swatch[0] colour two, swatch[1]
-// colour one). The window's cycle and the replay of a saved run draw through this one path.
+// colour one). Afterwards dots.flushed() holds the cells drawn, each with its state.
 inline void RunCycle(sim::AntWorld& world, DotQueue& dots, platform::DeviceContext dest,
                      const platform::DeviceContext (&swatch)[2], std::int32_t steps)
 {
@@ -27,7 +27,9 @@ inline void RunCycle(sim::AntWorld& world, DotQueue& dots, platform::DeviceConte
         world.StepAntMarking([&dots](std::int32_t x, std::int32_t y, std::uint8_t, std::uint32_t isNew) { dots.add(x, y, isNew); });
     const std::int32_t size = world.dotSize();
     dots.flush([&](std::int32_t x, std::int32_t y) {
-        BitBlt(dest, (x - 1) * size, (y - 1) * size, size, size, swatch[world.Unmark(x, y)], 0, 0, platform::SRCCOPY);
+        const std::uint8_t state = world.Unmark(x, y);
+        BitBlt(dest, (x - 1) * size, (y - 1) * size, size, size, swatch[state], 0, 0, platform::SRCCOPY);
+        return std::uint32_t{state};
     });
 }
 

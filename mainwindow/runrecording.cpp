@@ -2,46 +2,59 @@
 
 #include "animationfile.h"
 #include "backgroundtask.h"
-#include "runcycle.h"
 #include "surface.h"
 
 #include <algorithm>
 
 namespace mainwindow {
 
+RunRecording::RunRecording(int keptFrames, std::size_t keptBytes)
+    : frames_(keptFrames, keptBytes)
+{
+}
+
 void RunRecording::Begin(int width, int height, std::int32_t dotSize, platform::ColorValue background)
 {
     running_ = true;
     width_ = width;
     height_ = height;
-    dotSize_ = dotSize;
     background_ = background;
     cycles_ = 0;
     lastInterval_ = 0;
     entries_.clear();
-    clears_.clear();
+    frames_.Begin(sim::GridCells(width, dotSize), sim::GridCells(height, dotSize), dotSize, background);
 }
 
-void RunRecording::Cycle(std::int32_t steps, std::int32_t interval, platform::ColorValue colorTwo, platform::ColorValue colorOne)
+void RunRecording::Cycle(std::int32_t interval, platform::ColorValue colorTwo, platform::ColorValue colorOne, const DotQueue& dots,
+                         const sim::AntWorld& world, const platform::Surface& picture)
 {
     if (!running_)
         return;
     ++cycles_;
     lastInterval_ = interval;
-    if (!entries_.empty()) {
-        Entry& last = entries_.back();
-        if (last.steps == steps && last.interval == interval && last.colors[0] == colorTwo && last.colors[1] == colorOne) {
-            ++last.count;
-            return;
-        }
-    }
-    entries_.push_back({cycles_, 1, steps, interval, {colorTwo, colorOne}});
+    if (!entries_.empty() && entries_.back().interval == interval)
+        ++entries_.back().count;
+    else
+        entries_.push_back({cycles_, 1, interval});
+    frames_.Cycle(cycles_, colorTwo, colorOne, dots.flushed(), world, picture);
 }
 
-void RunRecording::Clear()
+void RunRecording::Clear(const sim::AntWorld& world, const platform::Surface& picture)
 {
     if (running_)
-        clears_.push_back(cycles_);
+        frames_.Clear(world, picture);
+}
+
+void RunRecording::End(const sim::AntWorld& world, const platform::Surface& picture)
+{
+    KeepLast(world, picture);
+    running_ = false;
+}
+
+void RunRecording::KeepLast(const sim::AntWorld& world, const platform::Surface& picture)
+{
+    if (running_)
+        frames_.KeepLast(world, picture);
 }
 
 namespace {
@@ -53,13 +66,15 @@ int Hundredths(std::int64_t ms) { return static_cast<int>(std::min<std::int64_t>
 
 std::vector<std::uint8_t> RunRecording::Encode(platform::TaskProgress& progress, int frames) const
 {
-    // The moments a frame can show: the end of each cycle, and the cleared picture when a Clear
-    // came after the last one.
-    const bool clearedAtEnd = !clears_.empty() && clears_.back() == cycles_;
-    const std::int64_t moments = cycles_ + (clearedAtEnd ? 1 : 0);
-    frames = static_cast<int>(std::min<std::int64_t>(frames, moments));
-    // Frame j (0-based) shows moment kept(j), from the first to the last, evenly spaced.
-    const auto kept = [&](std::int64_t j) { return frames == 1 ? moments : 1 + j * (moments - 1) / (frames - 1); };
+    // The moments that frames can show: the kept cycles, the last cycle, and the cleared picture
+    // when a Clear came after it. Frame j (0-based) shows kept moment chosen(j), from the first to
+    // the last, evenly spaced.
+    const std::vector<std::int64_t> moments = frames_.Moments();
+    if (moments.empty())
+        return {};
+    const auto count = static_cast<std::int64_t>(moments.size());
+    frames = static_cast<int>(std::min<std::int64_t>(frames, count));
+    const auto chosen = [&](std::int64_t j) { return frames == 1 ? count - 1 : j * (count - 1) / (frames - 1); };
 
     // A frame lasts from its moment to the next frame's: the intervals of the cycles between, the
     // last one up to the next cycle that has not come yet.
@@ -67,8 +82,8 @@ std::vector<std::uint8_t> RunRecording::Encode(platform::TaskProgress& progress,
     {
         std::int64_t frame = -1;
         auto entry = entries_.begin();
-        for (std::int64_t moment = 1; moment <= moments; ++moment) {
-            if (frame + 1 < frames && kept(frame + 1) == moment)
+        for (std::int64_t moment = moments[static_cast<std::size_t>(chosen(0))]; moment <= moments.back(); ++moment) {
+            if (frame + 1 < frames && moments[static_cast<std::size_t>(chosen(frame + 1))] == moment)
                 ++frame;
             std::int64_t toNext = lastInterval_;
             if (moment < cycles_) {
@@ -80,43 +95,19 @@ std::vector<std::uint8_t> RunRecording::Encode(platform::TaskProgress& progress,
         }
     }
 
-    sim::AntWorld world;
-    world.setDotSize(dotSize_);
-    DotQueue dots;
-    StartRun(world, dots, static_cast<float>(width_), static_cast<float>(height_));
+    std::vector<std::size_t> wanted(static_cast<std::size_t>(frames));
+    for (int j = 0; j < frames; ++j)
+        wanted[static_cast<std::size_t>(j)] = static_cast<std::size_t>(chosen(j));
     platform::Surface picture;
     picture.Resize(width_, height_, background_);
-    platform::Surface swatches[2];
-    for (platform::Surface& swatch : swatches)
-        swatch.Resize(dotSize_, dotSize_, 0);
-    const platform::DeviceContext swatch[2] = {{&swatches[0]}, {&swatches[1]}};
     platform::AnimationFile file(width_, height_);
-
-    std::int64_t next = 0;
-    auto clear = clears_.begin();
-    auto entry = entries_.begin();
-    auto painted = entries_.end(); // the entry whose colours the swatches have
-    for (std::int64_t moment = 1; moment <= moments; ++moment) {
-        if (progress.Cancelled())
-            return {};
-        for (; clear != clears_.end() && *clear < moment; ++clear)
-            picture.Fill(background_);
-        if (moment <= cycles_) {
-            while (entry->firstCycle + entry->count <= moment)
-                ++entry;
-            if (entry != painted) {
-                swatches[0].Fill(entry->colors[0]);
-                swatches[1].Fill(entry->colors[1]);
-                painted = entry;
-            }
-            RunCycle(world, dots, {&picture}, swatch, entry->steps);
-        }
-        if (next < frames && kept(next) == moment) {
-            file.AddFrame(picture, Hundredths(delays[static_cast<std::size_t>(next)]));
-            ++next;
-        }
-        progress.Report(static_cast<double>(moment) / static_cast<double>(moments));
-    }
+    frames_.Draw(picture, wanted, [&](std::size_t k) {
+        file.AddFrame(picture, Hundredths(delays[k]));
+        progress.Report(static_cast<double>(k + 1) / static_cast<double>(frames));
+        return !progress.Cancelled();
+    });
+    if (progress.Cancelled())
+        return {};
     file.Finish();
     return file.bytes();
 }

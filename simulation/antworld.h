@@ -86,6 +86,10 @@ public:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_) + static_cast<std::size_t>(x);
     }
     std::size_t storeSize() const { return cells_.size(); }
+    // Writes every cell's state, one bit each, row by row from (1, 1): cell (x, y) is bit
+    // (y - 1) * gridWidth + x - 1 of `out`, which has room for gridWidth * gridHeight bits, a whole
+    // number of 64-bit words. Requires a world with no cell marked.
+    void PackStates(std::uint64_t* out) const;
 
 private:
     template <bool Marking, class OnCellChanged>

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <new>
 #include <string>
-#include <unordered_map>
 
 namespace platform {
 
@@ -18,6 +17,8 @@ constexpr std::uint32_t ColorMask = 0x00FFFFFFU; // a surface pixel is 0xFFRRGGB
 
 // GIF's colour tables have a power of two entries, 256 at the most: one stays for transparency.
 constexpr std::size_t MaxColors = 255;
+
+constexpr std::uint32_t Unchanged = 0xFFFFFFFFU;
 
 int OnePowerAbove(std::size_t n)
 {
@@ -100,55 +101,82 @@ void AnimationFile::AddFrame(Surface& picture, int delay)
         region = QRect(0, 0, width_, height_);
     const std::uint32_t* bits = picture.bits();
     const std::ptrdiff_t stride = picture.stride();
-    const auto changed = [&](int x, int y) {
-        return frames_ == 0 || (bits[y * stride + x] & ColorMask) != shown_[static_cast<std::size_t>(y) * width_ + x];
+    const int regionWidth = std::max(region.width(), 0);
+    numbers_.resize(static_cast<std::size_t>(regionWidth) * static_cast<std::size_t>(std::max(region.height(), 0)));
+    // One look at each pixel of the region: a changed one gets its colour's number, in the order
+    // the colours first appear (a run draws in a few, so a new one is rare), the others Unchanged.
+    std::vector<std::uint32_t> colors;
+    std::uint32_t recent[2] = {0, 0}; // the last two colours seen, with their numbers: dots of two colours alternate
+    std::uint32_t recentNumber[2] = {Unchanged, Unchanged};
+    const auto numberOf = [&](std::uint32_t color) {
+        if (recentNumber[0] != Unchanged && recent[0] == color)
+            return recentNumber[0];
+        if (recentNumber[1] != Unchanged && recent[1] == color) {
+            std::swap(recent[0], recent[1]);
+            std::swap(recentNumber[0], recentNumber[1]);
+            return recentNumber[0];
+        }
+        auto found = std::find(colors.begin(), colors.end(), color);
+        if (found == colors.end())
+            found = colors.insert(colors.end(), color);
+        recent[1] = recent[0];
+        recentNumber[1] = recentNumber[0];
+        recent[0] = color;
+        recentNumber[0] = static_cast<std::uint32_t>(found - colors.begin());
+        return recentNumber[0];
     };
     int left = width_, top = height_, right = -1, bottom = -1;
-    // The colours of the changed pixels: a run draws in a few colours, so a new one is rare.
-    std::vector<std::uint32_t> colors;
-    std::uint32_t lastColor = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x)
-            if (changed(x, y)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
-                const std::uint32_t color = bits[y * stride + x] & ColorMask;
-                if ((color != lastColor || colors.empty()) && std::find(colors.begin(), colors.end(), color) == colors.end())
-                    colors.push_back(color);
-                lastColor = color;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        const std::uint32_t* row = bits + y * stride;
+        const std::uint32_t* was = shown_.data() + static_cast<std::ptrdiff_t>(y) * width_;
+        std::uint32_t* numbers = numbers_.data() + static_cast<std::ptrdiff_t>(y - region.top()) * regionWidth;
+        int first = -1, last = -1;
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const std::uint32_t color = row[x] & ColorMask;
+            if (frames_ != 0 && color == was[x]) {
+                numbers[x - region.left()] = Unchanged;
+                continue;
             }
+            numbers[x - region.left()] = numberOf(color);
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+        if (first >= 0) {
+            left = std::min(left, first);
+            right = std::max(right, last);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    QRect rect(left, top, right - left + 1, bottom - top + 1);
     if (right < 0) {
         // Nothing changed: one transparent pixel holds the frame's time.
-        left = top = right = bottom = 0;
+        rect = QRect(0, 0, 1, 1);
+        numbers_.assign(1, Unchanged);
+        region = rect;
     }
-    std::sort(colors.begin(), colors.end());
-    const QRect rect(left, top, right - left + 1, bottom - top + 1);
     // A frame of more colours than a table holds is laid down in parts, each of a table's
     // colours, shown at once: all but the last last no time.
     for (std::size_t first = 0; first < std::max<std::size_t>(colors.size(), 1); first += MaxColors) {
         const std::size_t last = std::min(colors.size(), first + MaxColors);
-        const std::vector<std::uint32_t> part(colors.begin() + static_cast<std::ptrdiff_t>(first),
-                                              colors.begin() + static_cast<std::ptrdiff_t>(last));
-        PutImage(picture, part, rect, last == colors.size() ? delay : 0);
+        PutImage(colors, first, last, rect, region, last == colors.size() ? delay : 0);
     }
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
             shown_[static_cast<std::size_t>(y) * width_ + x] = bits[y * stride + x] & ColorMask;
     ++frames_;
 }
 
-void AnimationFile::PutImage(const Surface& picture, const std::vector<std::uint32_t>& colors, const QRect& rect, int delay)
+void AnimationFile::PutImage(const std::vector<std::uint32_t>& colors, std::size_t first, std::size_t last, const QRect& rect,
+                             const QRect& region, int delay)
 {
-    const int transparent = static_cast<int>(colors.size());
-    std::vector<GifColorType> table(static_cast<std::size_t>(OnePowerAbove(colors.size() + 1)), GifColorType{0, 0, 0});
-    std::unordered_map<std::uint32_t, GifPixelType> index;
-    for (std::size_t i = 0; i < colors.size(); ++i) {
-        table[i] = GifColorType{static_cast<GifByteType>(colors[i] >> 16), static_cast<GifByteType>(colors[i] >> 8),
-                                static_cast<GifByteType>(colors[i])};
-        index.emplace(colors[i], static_cast<GifPixelType>(i));
-    }
+    const auto count = static_cast<std::uint32_t>(last - first);
+    const auto transparent = static_cast<GifPixelType>(count);
+    std::vector<GifColorType> table(static_cast<std::size_t>(OnePowerAbove(count + 1)), GifColorType{0, 0, 0});
+    for (std::size_t i = first; i < last; ++i)
+        table[i - first] = GifColorType{static_cast<GifByteType>(colors[i] >> 16), static_cast<GifByteType>(colors[i] >> 8),
+                                        static_cast<GifByteType>(colors[i])};
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT; // what a frame leaves transparent shows the frame before
     control.DelayTime = delay;
@@ -163,25 +191,12 @@ void AnimationFile::PutImage(const Surface& picture, const std::vector<std::uint
     GifFreeMapObject(map);
     Check(encoder_->gif, described);
     std::vector<GifPixelType> line(static_cast<std::size_t>(rect.width()));
-    // While a frame is being laid down, shown_ still holds the frame before.
-    std::uint32_t lastColor = 0;
-    GifPixelType lastIndex = static_cast<GifPixelType>(transparent);
-    bool cached = false;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const std::uint32_t* row = picture.bits() + y * picture.stride();
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const std::uint32_t color = row[x] & ColorMask;
-            GifPixelType out = static_cast<GifPixelType>(transparent);
-            if (frames_ == 0 || color != shown_[static_cast<std::size_t>(y) * width_ + x]) {
-                if (!cached || color != lastColor) {
-                    const auto found = index.find(color);
-                    lastIndex = found == index.end() ? static_cast<GifPixelType>(transparent) : found->second;
-                    lastColor = color;
-                    cached = true;
-                }
-                out = lastIndex;
-            }
-            line[static_cast<std::size_t>(x - rect.left())] = out;
+        const std::uint32_t* numbers = numbers_.data() + static_cast<std::ptrdiff_t>(y - region.top()) * region.width() + (rect.left() - region.left());
+        // An unchanged pixel, or one of another part's colours, is transparent here.
+        for (std::size_t x = 0; x < line.size(); ++x) {
+            const std::uint32_t number = numbers[x] - static_cast<std::uint32_t>(first);
+            line[x] = number < count ? static_cast<GifPixelType>(number) : transparent;
         }
         Check(encoder_->gif, EGifPutLine(encoder_->gif, line.data(), rect.width()));
     }

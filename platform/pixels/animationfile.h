@@ -36,13 +36,15 @@ public:
 
 private:
     struct Encoder;
-    // The picture's pixels in rect that differ from shown_ and have a colour in `colors`; all
+    // The pixels in rect, which lies in region, whose numbers_ are those of colors[first, last); all
     // others transparent.
-    void PutImage(const Surface& picture, const std::vector<std::uint32_t>& colors, const QRect& rect, int delay);
+    void PutImage(const std::vector<std::uint32_t>& colors, std::size_t first, std::size_t last, const QRect& rect,
+                  const QRect& region, int delay);
     int width_;
     int height_;
     int frames_ = 0;
     std::vector<std::uint32_t> shown_; // the picture as the frames so far leave it
+    std::vector<std::uint32_t> numbers_; // the frame's changed region: each pixel's colour number, or none
     std::vector<std::uint8_t> bytes_;
     std::unique_ptr<Encoder> encoder_;
 };

@@ -1,13 +1,12 @@
 #include "backgroundtask.h"
 #include "form1fixture.h"
+#include "gifreader.h"
 #include "pendingfile.h"
 #include "picturefile.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 
@@ -18,6 +17,7 @@
 #include <thread>
 
 using namespace testing_form1;
+using namespace testing_gif;
 
 namespace {
 
@@ -52,49 +52,6 @@ private:
     int size_;
 };
 
-struct Frames {
-    QList<QImage> images;
-    QList<int> delays;
-};
-
-// Each image's delay in ms, from the file's own blocks: Qt's reader reports some of them against
-// the wrong frame.
-QList<int> Delays(const QByteArray& gif)
-{
-    const auto byte = [&](qsizetype i) { return i < gif.size() ? static_cast<unsigned char>(gif[i]) : 0; };
-    const auto skipBlocks = [&](qsizetype i) {
-        while (byte(i) != 0 && i < gif.size())
-            i += byte(i) + 1;
-        return i + 1;
-    };
-    const auto table = [&](unsigned char flags) { return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0; };
-    QList<int> delays;
-    int delay = 0;
-    for (qsizetype i = 13 + table(byte(10)); i < gif.size() && byte(i) != 0x3B;) {
-        if (byte(i) == 0x21) {
-            if (byte(i + 1) == 0xF9)
-                delay = 10 * (byte(i + 4) | byte(i + 5) << 8);
-            i = skipBlocks(i + 2);
-        } else {
-            delays << delay;
-            i = skipBlocks(i + 10 + table(byte(i + 9)) + 1);
-        }
-    }
-    return delays;
-}
-
-Frames Decode(const QByteArray& gif)
-{
-    QBuffer buffer;
-    buffer.setData(gif);
-    QImageReader reader(&buffer, "gif");
-    Frames frames;
-    for (QImage image; reader.read(&image);)
-        frames.images << image.convertToFormat(QImage::Format_RGB32);
-    frames.delays = Delays(gif);
-    return frames;
-}
-
 QByteArray Read(const QString& path)
 {
     QFile file(path);
@@ -108,9 +65,10 @@ QByteArray Bytes(const std::vector<std::uint8_t>& bytes)
 
 } // namespace
 
-// A paused run, cycled by hand, with a colour change, a Clear, and a new interval and step count
-// along the way: the saved animation has a frame for each cycle, the picture exactly as drawn then,
-// each lasting up to the next cycle, and its last frame is the picture that Copy Picture gives now.
+// A paused run, cycled by hand, with a colour change, a Clear, the window made smaller and larger
+// again, and a new interval and step count along the way: the saved animation has a frame for
+// each cycle, the picture exactly as drawn then, each lasting up to the next cycle, and its last
+// frame is the picture that Copy Picture gives now.
 // Sampled down to fewer frames, for a count or a size, each kept frame still lasts as long as the
 // cycles it stands for.
 TEST_F(Form1Test, TheSavedAnimationIsTheRunFrameByFrame)
@@ -144,8 +102,10 @@ TEST_F(Form1Test, TheSavedAnimationIsTheRunFrameByFrame)
     Click(form.cmdClear);
     reference.Clear();
     cycle();
+    ResizeTo(300, 24 + 100); // the run's area stays whole in its frames
     Pick(form.cboInterval, "100");
     cycle();
+    ResizeTo(400, 24 + 150);
     Pick(form.cboSteps, "10");
     cycle();
     const QList<int> delays{20, 20, 20, 100, 100, 100};

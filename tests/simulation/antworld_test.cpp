@@ -257,3 +257,27 @@ TEST(AntWorld, MarkingStepsReportEachFlippedCellOnceAndLeaveTheRuleAlone)
 }
 
 } // namespace
+
+// Packed states: rows of every length around the eight- and 64-cell chunks, each cell's bit in its
+// place, rows running on without a gap.
+TEST(AntWorld, PackedStatesAreTheCellsRowByRow)
+{
+    std::size_t allOnes = 0;
+    for (const int width : {1, 7, 8, 9, 63, 64, 65, 130}) {
+        AntWorld world = WorldOf(width, 11);
+        Steps(world, 3000);
+        const auto cells = static_cast<std::size_t>(world.gridWidth() * world.gridHeight());
+        std::vector<std::uint64_t> packed((cells + 63) / 64, ~std::uint64_t{0});
+        world.PackStates(packed.data());
+        std::size_t ones = 0;
+        for (int y = 1; y <= world.gridHeight(); ++y)
+            for (int x = 1; x <= world.gridWidth(); ++x) {
+                const std::size_t i = static_cast<std::size_t>(y - 1) * static_cast<std::size_t>(world.gridWidth()) + static_cast<std::size_t>(x - 1);
+                ASSERT_EQ((packed[i / 64] >> (i % 64)) & 1, world.cell(x, y)) << width << " wide, cell " << x << "," << y;
+                ones += world.cell(x, y);
+            }
+        EXPECT_EQ(ones, static_cast<std::size_t>(world.colorOneCount()));
+        allOnes += ones;
+    }
+    EXPECT_GT(allOnes, 100U);
+}

@@ -1,0 +1,393 @@
+#include "keptframes.h"
+
+#include <algorithm>
+
+namespace mainwindow {
+
+namespace {
+
+// The fewest bits, 1, 2, 4, 8, 16 or 32, that tell `count` colours apart.
+int BitsFor(std::size_t count)
+{
+    int bits = 1;
+    while (bits < 32 && (std::size_t{1} << bits) < count)
+        bits *= 2;
+    return bits;
+}
+
+// Cell i's colour in a frame of every cell at `bits` bits: a power of two, so no colour spans two words.
+std::uint32_t ColorAt(const std::vector<std::uint64_t>& cells, int bits, std::size_t i)
+{
+    const std::size_t bit = i * static_cast<std::size_t>(bits);
+    return static_cast<std::uint32_t>((cells[bit / 64] >> (bit % 64)) & ((std::uint64_t{1} << bits) - 1));
+}
+
+} // namespace
+
+KeptFrames::KeptFrames(int maxFrames, std::size_t maxBytes)
+    : maxFrames_(std::max(2, maxFrames)), maxBytes_(maxBytes)
+{
+}
+
+void KeptFrames::Begin(int gridWidth, int gridHeight, int dotSize, platform::ColorValue background)
+{
+    gridWidth_ = gridWidth;
+    gridHeight_ = gridHeight;
+    dotSize_ = dotSize;
+    cells_ = static_cast<std::size_t>(gridWidth) * static_cast<std::size_t>(gridHeight);
+    // A list of changes, 4 bytes each, is kept while it is no larger than every cell at one bit.
+    sparseLimit_ = std::max<std::size_t>(cells_ / 32, 16);
+    seen_.assign((cells_ + 63) / 64, 0);
+    background_ = background;
+    palette_.assign(1, platform::ToPixel(background));
+    paletteIndex_ = {{palette_[0], 0}};
+    plain_ = true;
+    frames_.clear();
+    bytes_ = 0;
+    stride_ = 1;
+    next_ = 1;
+    lastCycle_ = 0;
+    pending_.clear();
+    pendingBlocks_.clear();
+    pendingCycles_ = 0;
+    pendingCleared_ = false;
+    overflowed_ = false;
+    last_.reset();
+    lastKept_ = false;
+    clearedAfter_ = false;
+}
+
+std::uint32_t KeptFrames::ColorIndex(std::uint32_t pixel)
+{
+    // A run has few colours, mostly two: those are found without the map.
+    for (std::size_t i = 0; i < palette_.size() && i < 4; ++i)
+        if (palette_[i] == pixel)
+            return static_cast<std::uint32_t>(i);
+    const auto [found, added] = paletteIndex_.try_emplace(pixel, static_cast<std::uint32_t>(palette_.size()));
+    if (added)
+        palette_.push_back(pixel);
+    return found->second;
+}
+
+void KeptFrames::Cycle(std::int64_t cycle, platform::ColorValue colorTwo, platform::ColorValue colorOne,
+                       std::span<const std::uint32_t> drawn, const sim::AntWorld& world, const platform::Surface& picture)
+{
+    last_.reset();
+    lastKept_ = false;
+    clearedAfter_ = false;
+    lastCycle_ = cycle;
+    // Both colours go into the palette now, so that a snapshot of the picture finds them there.
+    const std::uint32_t two = ColorIndex(platform::ToPixel(colorTwo));
+    const std::uint32_t one = ColorIndex(platform::ToPixel(colorOne));
+    plain_ = plain_ && two == 0 && one == 1;
+    if (!overflowed_ && pending_.size() + drawn.size() > sparseLimit_) {
+        // Cells drawn again count once; a list still long goes over to every cell, rather than
+        // being shortened again and again.
+        if (pendingCycles_ > 1)
+            KeepLastOfEach(pending_, pendingBlocks_);
+        if (pending_.size() + drawn.size() > sparseLimit_ / 2) {
+            overflowed_ = true;
+            pending_.clear();
+            pendingBlocks_.clear();
+        }
+    }
+    if (!overflowed_ && !drawn.empty()) {
+        pending_.insert(pending_.end(), drawn.begin(), drawn.end());
+        if (!pendingBlocks_.empty() && pendingBlocks_.back().colors[0] == two && pendingBlocks_.back().colors[1] == one)
+            pendingBlocks_.back().count += static_cast<std::uint32_t>(drawn.size());
+        else
+            pendingBlocks_.push_back({static_cast<std::uint32_t>(drawn.size()), {two, one}});
+    }
+    ++pendingCycles_;
+    if (cycle != next_)
+        return;
+    Keep(Take(cycle, world, picture, true));
+    lastKept_ = frames_.back()->cycle == cycle;
+}
+
+KeptFrames::FramePtr KeptFrames::Take(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture, bool consume)
+{
+    if (overflowed_)
+        return Snapshot(cycle, world, picture);
+    auto frame = std::make_shared<Frame>();
+    frame->cycle = cycle;
+    frame->cleared = pendingCleared_;
+    // A cycle draws each cell once: only changes of several cycles can repeat a cell.
+    if (pendingCycles_ > 1)
+        KeepLastOfEach(pending_, pendingBlocks_);
+    if (consume) {
+        frame->changes = std::move(pending_);
+        frame->blocks = std::move(pendingBlocks_);
+    } else {
+        frame->changes = pending_;
+        frame->blocks = pendingBlocks_;
+    }
+    return frame;
+}
+
+KeptFrames::FramePtr KeptFrames::Snapshot(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture)
+{
+    auto frame = std::make_shared<Frame>();
+    frame->cycle = cycle;
+    if (plain_) {
+        frame->bits = 1;
+        frame->cells.assign((cells_ + 63) / 64, 0);
+        world.PackStates(frame->cells.data());
+        return frame;
+    }
+    // Each cell's colour from its dot; a colour the palette has no room for at these bits (none
+    // but those of the cycles can be there) starts again at more.
+    const std::ptrdiff_t stride = picture.stride();
+    for (;;) {
+        const int bits = BitsFor(palette_.size());
+        frame->bits = bits;
+        frame->cells.assign((cells_ * static_cast<std::size_t>(bits) + 63) / 64, 0);
+        bool fits = true;
+        std::size_t bit = 0;
+        for (int y = 0; y < gridHeight_ && fits; ++y) {
+            const std::uint32_t* row = picture.bits() + static_cast<std::ptrdiff_t>(y) * dotSize_ * stride;
+            for (int x = 0; x < gridWidth_; ++x, bit += static_cast<std::size_t>(bits)) {
+                const std::uint32_t color = ColorIndex(row[static_cast<std::ptrdiff_t>(x) * dotSize_]);
+                if (bits < 32 && (color >> bits) != 0) {
+                    fits = false;
+                    break;
+                }
+                frame->cells[bit / 64] |= static_cast<std::uint64_t>(color) << (bit % 64);
+            }
+        }
+        if (fits)
+            return frame;
+    }
+}
+
+KeptFrames::FramePtr KeptFrames::Pack(std::int64_t cycle, const std::vector<std::uint32_t>& colors) const
+{
+    auto frame = std::make_shared<Frame>();
+    frame->cycle = cycle;
+    frame->bits = BitsFor(palette_.size());
+    frame->cells.assign((cells_ * static_cast<std::size_t>(frame->bits) + 63) / 64, 0);
+    for (std::size_t i = 0, bit = 0; i < cells_; ++i, bit += static_cast<std::size_t>(frame->bits))
+        frame->cells[bit / 64] |= static_cast<std::uint64_t>(colors[i]) << (bit % 64);
+    return frame;
+}
+
+void KeptFrames::Keep(FramePtr frame)
+{
+    pending_.clear();
+    pendingBlocks_.clear();
+    pendingCycles_ = 0;
+    pendingCleared_ = false;
+    overflowed_ = false;
+    bytes_ += frame->bytes();
+    frames_.push_back(std::move(frame));
+    while (frames_.size() > 1 && (frames_.size() > static_cast<std::size_t>(maxFrames_) || bytes_ > maxBytes_))
+        Thin();
+    next_ = frames_.back()->cycle + stride_;
+}
+
+void KeptFrames::Thin()
+{
+    std::vector<FramePtr> kept;
+    kept.reserve(frames_.size() / 2 + 1);
+    for (std::size_t i = 0; i < frames_.size(); i += 2)
+        kept.push_back(i == 0 ? frames_[0] : Merge(*frames_[i - 1], frames_[i], kept));
+    if (frames_.size() % 2 == 0) {
+        // The last frame goes too: what it changed is pending again, for the next frame kept.
+        const Frame& dropped = *frames_.back();
+        if (!overflowed_ && !pendingCleared_) {
+            // One that stands alone makes the next frame kept one of every cell.
+            if (dropped.bits != 0 || dropped.cleared || dropped.changes.size() + pending_.size() > sparseLimit_) {
+                overflowed_ = true;
+                pending_.clear();
+                pendingBlocks_.clear();
+            } else {
+                pending_.insert(pending_.begin(), dropped.changes.begin(), dropped.changes.end());
+                pendingBlocks_.insert(pendingBlocks_.begin(), dropped.blocks.begin(), dropped.blocks.end());
+                pendingCycles_ += 2; // it may repeat a cell of the pending ones
+            }
+        }
+    }
+    frames_ = std::move(kept);
+    bytes_ = 0;
+    for (const FramePtr& frame : frames_)
+        bytes_ += frame->bytes();
+    stride_ *= 2;
+}
+
+KeptFrames::FramePtr KeptFrames::Merge(const Frame& earlier, const FramePtr& laterFrame, const std::vector<FramePtr>& before)
+{
+    const Frame& later = *laterFrame;
+    if (later.bits != 0 || later.cleared)
+        return laterFrame; // it does not depend on the frame before it
+    if (earlier.bits == 0) {
+        auto merged = std::make_shared<Frame>();
+        merged->cycle = later.cycle;
+        merged->cleared = earlier.cleared;
+        merged->changes = earlier.changes;
+        merged->changes.insert(merged->changes.end(), later.changes.begin(), later.changes.end());
+        merged->blocks = earlier.blocks;
+        merged->blocks.insert(merged->blocks.end(), later.blocks.begin(), later.blocks.end());
+        KeepLastOfEach(merged->changes, merged->blocks);
+        if (merged->changes.size() <= sparseLimit_) {
+            merged->changes.shrink_to_fit();
+            merged->blocks.shrink_to_fit();
+            return merged;
+        }
+    }
+    std::vector<std::uint32_t> colors = Colors(before);
+    Apply(earlier, colors);
+    Apply(later, colors);
+    return Pack(later.cycle, colors);
+}
+
+void KeptFrames::KeepLastOfEach(std::vector<std::uint32_t>& changes, std::vector<Block>& blocks)
+{
+    // From the last change back, keeping those of cells not seen yet, in their order.
+    std::size_t kept = changes.size();
+    std::size_t i = changes.size();
+    for (std::size_t b = blocks.size(); b-- > 0;) {
+        const std::uint32_t count = blocks[b].count;
+        for (std::uint32_t n = 0; n < count; ++n) {
+            const std::uint32_t change = changes[--i];
+            const std::size_t cell = CellIndex(change);
+            std::uint64_t& word = seen_[cell / 64];
+            const std::uint64_t bit = std::uint64_t{1} << (cell % 64);
+            if (word & bit) {
+                --blocks[b].count;
+                continue;
+            }
+            word |= bit;
+            changes[--kept] = change;
+        }
+    }
+    changes.erase(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(kept));
+    for (const std::uint32_t change : changes) {
+        const std::size_t cell = CellIndex(change);
+        seen_[cell / 64] &= ~(std::uint64_t{1} << (cell % 64));
+    }
+    blocks.erase(std::remove_if(blocks.begin(), blocks.end(), [](const Block& block) { return block.count == 0; }), blocks.end());
+}
+
+std::vector<std::uint32_t> KeptFrames::Colors(const std::vector<FramePtr>& frames) const
+{
+    // From the last frame that stands alone: one of every cell, or one after a Clear.
+    std::size_t from = frames.size();
+    while (from > 0 && frames[from - 1]->bits == 0 && !frames[from - 1]->cleared)
+        --from;
+    std::vector<std::uint32_t> colors(cells_, 0);
+    for (std::size_t i = from > 0 ? from - 1 : 0; i < frames.size(); ++i)
+        Apply(*frames[i], colors);
+    return colors;
+}
+
+void KeptFrames::Apply(const Frame& frame, std::vector<std::uint32_t>& colors) const
+{
+    if (frame.bits != 0) {
+        for (std::size_t i = 0; i < cells_; ++i)
+            colors[i] = ColorAt(frame.cells, frame.bits, i);
+        return;
+    }
+    if (frame.cleared)
+        std::fill(colors.begin(), colors.end(), 0U);
+    auto change = frame.changes.begin();
+    for (const Block& block : frame.blocks)
+        for (std::uint32_t n = 0; n < block.count; ++n, ++change)
+            colors[CellIndex(*change)] = block.colors[*change >> 31];
+}
+
+void KeptFrames::KeepLast(const sim::AntWorld& world, const platform::Surface& picture)
+{
+    if (lastCycle_ == 0 || lastKept_)
+        return;
+    last_ = Take(lastCycle_, world, picture, false);
+    lastKept_ = true;
+}
+
+void KeptFrames::Clear(const sim::AntWorld& world, const platform::Surface& picture)
+{
+    if (lastCycle_ == 0)
+        return; // the picture is the background still
+    KeepLast(world, picture);
+    plain_ = false; // cells of colour one that no cycle draws again show the background
+    pending_.clear();
+    pendingBlocks_.clear();
+    pendingCycles_ = 0;
+    pendingCleared_ = true;
+    overflowed_ = false;
+    clearedAfter_ = true;
+}
+
+std::vector<std::int64_t> KeptFrames::Moments() const
+{
+    std::vector<std::int64_t> moments;
+    moments.reserve(frames_.size() + 2);
+    for (const FramePtr& frame : frames_)
+        moments.push_back(frame->cycle);
+    if (last_)
+        moments.push_back(last_->cycle);
+    if (clearedAfter_)
+        moments.push_back(lastCycle_ + 1);
+    return moments;
+}
+
+void KeptFrames::Draw(platform::Surface& picture, const std::vector<std::size_t>& wanted, const std::function<bool(std::size_t)>& shown) const
+{
+    const std::ptrdiff_t stride = picture.stride();
+    // Draws the dot of cell (x, y), 0-based, unless it has that colour already.
+    const auto dot = [&](int x, int y, std::uint32_t pixel) {
+        x *= dotSize_;
+        y *= dotSize_;
+        std::uint32_t* at = picture.bits() + static_cast<std::ptrdiff_t>(y) * stride + x;
+        if (*at == pixel)
+            return;
+        for (int row = 0; row < dotSize_; ++row, at += stride)
+            std::fill(at, at + dotSize_, pixel);
+        picture.MarkChanged(x, y, dotSize_, dotSize_);
+    };
+    const auto draw = [&](const Frame& frame) {
+        if (frame.bits != 0) {
+            std::size_t i = 0;
+            for (int y = 0; y < gridHeight_; ++y)
+                for (int x = 0; x < gridWidth_; ++x, ++i)
+                    dot(x, y, palette_[ColorAt(frame.cells, frame.bits, i)]);
+            return;
+        }
+        if (frame.cleared)
+            picture.Fill(background_);
+        auto change = frame.changes.begin();
+        for (const Block& block : frame.blocks)
+            for (std::uint32_t n = 0; n < block.count; ++n, ++change)
+                dot(static_cast<int>(*change & 0xFFFFU) - 1, static_cast<int>((*change >> 16) & 0x7FFFU) - 1, palette_[block.colors[*change >> 31]]);
+    };
+    // The frames in order, with the cleared picture after the last cycle as a frame of no change
+    // after a Clear; only those that a wanted moment draws on are drawn: from the last that stands
+    // alone (every cell, or after a Clear) before it.
+    std::vector<const Frame*> all;
+    all.reserve(frames_.size() + 2);
+    for (const FramePtr& frame : frames_)
+        all.push_back(frame.get());
+    if (last_)
+        all.push_back(last_.get());
+    Frame cleared;
+    cleared.cleared = true;
+    if (clearedAfter_)
+        all.push_back(&cleared);
+    std::vector<char> needed(all.size(), 0);
+    bool dependent = false;
+    for (std::size_t i = all.size(), k = wanted.size(); i-- > 0;) {
+        while (k > 0 && wanted[k - 1] > i)
+            --k;
+        needed[i] = dependent || (k > 0 && wanted[k - 1] == i);
+        dependent = needed[i] && all[i]->bits == 0 && !all[i]->cleared;
+    }
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < all.size() && next < wanted.size(); ++i) {
+        if (!needed[i])
+            continue;
+        draw(*all[i]);
+        if (wanted[next] == i && !shown(next++))
+            return;
+    }
+}
+
+} // namespace mainwindow

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "antworld.h"
+#include "colorvalue.h"
+#include "surface.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace mainwindow {
+
+// A run's pictures at evenly spread cycles, kept as the run goes, so that saving the run as an
+// animation only encodes them. A picture is kept cell by cell, each cell's colour as an index into
+// the colours the run has drawn in (0 is the background). A frame holds either the cells that
+// changed since the frame before, when few did, or every cell, packed to as few bits as the colours
+// need (one bit while the run has two colours).
+//
+// Frames are kept at cycles 1, 1 + stride, 1 + 2 stride, ... When they pass their number or their
+// memory, every other one goes, its changes carried into the next, and the stride doubles: the
+// kept frames stay evenly spread, and the first cycle always has one.
+class KeptFrames {
+public:
+    // At most maxFrames >= 2 frames on the stride, and as many of them as fit into maxBytes bytes
+    // (the first at least).
+    KeptFrames(int maxFrames, std::size_t maxBytes);
+
+    // A run on a grid of gridWidth by gridHeight cells, each a dot of dotSize pixels, on a picture
+    // cleared to `background`.
+    void Begin(int gridWidth, int gridHeight, int dotSize, platform::ColorValue background);
+    // Cycle number `cycle` (1, 2, ... in turn) drew the cells `drawn` (y << 16 | x, as DotQueue
+    // hands them) into `picture` in colour two and colour one; `world` is as the cycle left it.
+    void Cycle(std::int64_t cycle, platform::ColorValue colorTwo, platform::ColorValue colorOne,
+               std::span<const std::uint32_t> drawn, const sim::AntWorld& world, const platform::Surface& picture);
+    // Keeps the picture of the last cycle, as `world` and `picture` still show it: before anything
+    // but a cycle changes them, and before the run is saved.
+    void KeepLast(const sim::AntWorld& world, const platform::Surface& picture);
+    // The picture is about to be cleared, after the last cycle; it is kept first.
+    void Clear(const sim::AntWorld& world, const platform::Surface& picture);
+
+    // The moments the kept pictures show, in order: the kept cycles, the last cycle once KeepLast
+    // has kept it, and the cycle after the last for a Clear after it.
+    std::vector<std::int64_t> Moments() const;
+    // Draws the pictures of the `wanted` moments (places in Moments(), ascending) in turn into
+    // `picture`, the area's size and cleared to the background, calling shown(k) after the k-th;
+    // stops when it returns false.
+    void Draw(platform::Surface& picture, const std::vector<std::size_t>& wanted, const std::function<bool(std::size_t)>& shown) const;
+
+    std::int64_t stride() const { return stride_; }
+    // What the kept frames take, in bytes.
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    // Changes drawn in one pair of colours: `count` of them, each in colors[its state].
+    struct Block {
+        std::uint32_t count;
+        std::uint32_t colors[2];
+    };
+    struct Frame {
+        std::int64_t cycle = 0;
+        // 0: `changes` (cells as DotQueue hands them, with their states) in `blocks`, after a
+        // Clear when `cleared`; else every cell's colour at `bits` bits in `cells`.
+        int bits = 0;
+        bool cleared = false;
+        std::vector<std::uint32_t> changes;
+        std::vector<Block> blocks;
+        std::vector<std::uint64_t> cells;
+        std::size_t bytes() const
+        {
+            return sizeof(Frame) + changes.capacity() * sizeof(std::uint32_t) + blocks.capacity() * sizeof(Block)
+                + cells.capacity() * sizeof(std::uint64_t);
+        }
+    };
+    using FramePtr = std::shared_ptr<const Frame>;
+
+    // The place of a change's cell among all cells, row by row.
+    std::size_t CellIndex(std::uint32_t change) const
+    {
+        return (static_cast<std::size_t>((change >> 16) & 0x7FFFU) - 1) * static_cast<std::size_t>(gridWidth_) + (change & 0xFFFFU) - 1;
+    }
+    std::uint32_t ColorIndex(std::uint32_t pixel);
+    // The frame of `cycle` from what is pending; `consume` when it is kept on the stride.
+    FramePtr Take(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture, bool consume);
+    FramePtr Snapshot(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture);
+    FramePtr Pack(std::int64_t cycle, const std::vector<std::uint32_t>& colors) const;
+    void Keep(FramePtr frame);
+    void Thin();
+    FramePtr Merge(const Frame& earlier, const FramePtr& later, const std::vector<FramePtr>& before);
+    // Leaves the last change of each cell only.
+    void KeepLastOfEach(std::vector<std::uint32_t>& changes, std::vector<Block>& blocks);
+    std::vector<std::uint32_t> Colors(const std::vector<FramePtr>& frames) const;
+    void Apply(const Frame& frame, std::vector<std::uint32_t>& colors) const;
+
+    int maxFrames_;
+    std::size_t maxBytes_;
+    int gridWidth_ = 0;
+    int gridHeight_ = 0;
+    int dotSize_ = 1;
+    std::size_t cells_ = 0;
+    std::size_t sparseLimit_ = 0; // the most changes a frame keeps as a list
+    std::vector<std::uint32_t> palette_; // pixels, the background first
+    std::unordered_map<std::uint32_t, std::uint32_t> paletteIndex_;
+    // While the run has drawn in colour two on the background and one colour one, and nothing
+    // cleared it, a cell's colour is its state, which the world packs fastest.
+    bool plain_ = true;
+    platform::ColorValue background_ = 0;
+    platform::ColorValue colorOne_ = -1;
+
+    std::vector<FramePtr> frames_;
+    std::size_t bytes_ = 0;
+    std::int64_t stride_ = 1;
+    std::int64_t next_ = 1; // the next cycle kept
+    std::int64_t lastCycle_ = 0;
+    // The changes since the last kept frame, until there are too many to list.
+    std::vector<std::uint32_t> pending_;
+    std::vector<Block> pendingBlocks_;
+    std::vector<std::uint64_t> seen_; // a bit for each cell, clear between uses
+    int pendingCycles_ = 0;
+    bool pendingCleared_ = false;
+    bool overflowed_ = false;
+    FramePtr last_; // the last cycle's picture, once KeepLast keeps it off the stride
+    bool lastKept_ = false;
+    bool clearedAfter_ = false;
+};
+
+} // namespace mainwindow

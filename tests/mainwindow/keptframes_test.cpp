@@ -1,0 +1,167 @@
+#include "backgroundtask.h"
+#include "gifreader.h"
+#include "runcycle.h"
+#include "runrecording.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+using namespace testing_gif;
+using platform::ColorValue;
+
+namespace {
+
+constexpr ColorValue Background = platform::RGB(255, 255, 255);
+constexpr ColorValue Black = platform::RGB(0, 0, 0);
+
+// What the window does in a cycle, or between two.
+struct Cycle {
+    int steps;
+    int interval;
+    ColorValue two = Background;
+    ColorValue one = Black;
+    bool clearBefore = false;
+};
+
+// A run on a width by height area at dot 3, cycle by cycle through the window's own path: kept in
+// `recording` when there is one, else each cycle's picture kept whole, the reference.
+class RunOf {
+public:
+    RunOf(int width, int height) : width_(width), height_(height)
+    {
+        world_.setDotSize(3);
+        mainwindow::StartRun(world_, dots_, static_cast<float>(width), static_cast<float>(height));
+        picture_.Resize(width, height, Background);
+        for (platform::Surface& swatch : swatches_)
+            swatch.Resize(3, 3, Background);
+    }
+    void Play(const std::vector<Cycle>& cycles, bool clearAtEnd, mainwindow::RunRecording* recording)
+    {
+        if (recording)
+            recording->Begin(width_, height_, 3, Background);
+        for (const Cycle& cycle : cycles) {
+            if (cycle.clearBefore)
+                Clear(recording);
+            swatches_[0].Fill(cycle.two);
+            swatches_[1].Fill(cycle.one);
+            const platform::DeviceContext swatch[2] = {{&swatches_[0]}, {&swatches_[1]}};
+            mainwindow::RunCycle(world_, dots_, {&picture_}, swatch, cycle.steps);
+            if (recording)
+                recording->Cycle(cycle.interval, cycle.two, cycle.one, dots_, world_, picture_);
+            else
+                pictures.push_back(picture_.image().copy(0, 0, width_, height_));
+        }
+        if (clearAtEnd) {
+            Clear(recording);
+            pictures.push_back(picture_.image().copy(0, 0, width_, height_));
+        }
+        if (recording)
+            recording->End(world_, picture_);
+    }
+    std::vector<QImage> pictures; // after each cycle, and after a Clear at the end
+
+private:
+    void Clear(mainwindow::RunRecording* recording)
+    {
+        if (recording)
+            recording->Clear(world_, picture_);
+        picture_.Fill(Background);
+    }
+    int width_, height_;
+    sim::AntWorld world_;
+    mainwindow::DotQueue dots_;
+    platform::Surface picture_;
+    platform::Surface swatches_[2];
+};
+
+QByteArray Animation(const mainwindow::RunRecording& recording, int frames = 100000)
+{
+    platform::TaskProgress progress;
+    const std::vector<std::uint8_t> bytes = recording.MakeAnimation(progress, frames, 50'000'000);
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+
+// Every kept picture is the replay's picture of its cycle (or of the Clear after the last).
+void ExpectThePicturesOf(const mainwindow::RunRecording& recording, const std::vector<QImage>& pictures)
+{
+    const std::vector<std::int64_t> moments = recording.frames().Moments();
+    std::vector<std::size_t> all(moments.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    platform::Surface picture;
+    picture.Resize(recording.width(), recording.height(), Background);
+    std::size_t drawn = 0;
+    recording.frames().Draw(picture, all, [&](std::size_t k) {
+        EXPECT_TRUE(picture.image().copy(0, 0, recording.width(), recording.height()) == pictures[static_cast<std::size_t>(moments[k] - 1)])
+            << "moment " << moments[k];
+        return ++drawn > 0;
+    });
+    EXPECT_EQ(drawn, moments.size());
+}
+
+} // namespace
+
+// Few cells and many, a colour one and a colour two changed, a Clear during the run and one
+// after it: every picture kept, on the stride or for the end, is the replay's picture of its
+// cycle, pixel for pixel, whether the number of frames or their memory thinned them.
+TEST(KeptFramesTest, EveryKeptPictureIsTheReplaysPictureOfItsCycle)
+{
+    constexpr ColorValue Red = platform::RGB(255, 0, 0), Blue = platform::RGB(0, 0, 255);
+    std::vector<Cycle> cycles;
+    for (int i = 1; i <= 150; ++i) {
+        Cycle cycle{i <= 30 ? 1 + i % 4 : i <= 60 ? 2000 : i <= 100 ? 40 : 1, 20};
+        cycle.one = i >= 45 ? Red : Black;
+        cycle.two = i >= 80 && i < 120 ? Blue : Background;
+        cycle.clearBefore = i == 20 || i == 70;
+        cycles.push_back(cycle);
+    }
+    RunOf replay(61, 46); // 20 by 15 cells
+    replay.Play(cycles, true, nullptr);
+
+    for (const auto& [keptFrames, keptBytes] : {std::pair{11, std::size_t{1} << 20}, std::pair{1000, std::size_t{3000}}}) {
+        mainwindow::RunRecording recording(keptFrames, keptBytes);
+        RunOf(61, 46).Play(cycles, true, &recording);
+        const mainwindow::KeptFrames& kept = recording.frames();
+        EXPECT_LE(kept.bytes(), keptBytes);
+        const std::vector<std::int64_t> moments = kept.Moments();
+        ASSERT_GE(moments.size(), 4U);
+        ASSERT_LE(moments.size(), static_cast<std::size_t>(keptFrames) + 2);
+        EXPECT_EQ(moments[moments.size() - 2], 150);
+        EXPECT_EQ(moments.back(), 151); // the Clear after the last cycle
+        for (std::size_t i = 0; i + 2 < moments.size(); ++i)
+            EXPECT_EQ(moments[i], 1 + static_cast<std::int64_t>(i) * kept.stride());
+
+        ExpectThePicturesOf(recording, replay.pictures);
+        EXPECT_EQ(Decode(Animation(recording)).images.size(), static_cast<qsizetype>(moments.size()));
+        // Five frames of them, evenly chosen, drawn from the frames before each as needed.
+        const QList<QImage> five = Decode(Animation(recording, 5)).images;
+        ASSERT_EQ(five.size(), 5);
+        for (std::size_t j = 0; j < 5; ++j) {
+            const std::int64_t moment = moments[j * (moments.size() - 1) / 4];
+            EXPECT_TRUE(five[static_cast<qsizetype>(j)] == replay.pictures[static_cast<std::size_t>(moment - 1)].convertToFormat(QImage::Format_RGB32))
+                << "frame " << j << " of five, moment " << moment;
+        }
+    }
+}
+
+// At the limit every other frame goes and the stride doubles: the kept cycles stay evenly spread
+// from the first, and each frame lasts as long as the cycles it stands for, across a new interval.
+TEST(KeptFramesTest, TheStrideDoublesAtTheLimitAndFramesLastTheirCycles)
+{
+    mainwindow::RunRecording recording(8, std::size_t{1} << 20);
+    std::vector<Cycle> cycles;
+    for (int i = 1; i <= 100; ++i)
+        cycles.push_back({1, i <= 50 ? 20 : 100, Background, Black, i == 10 || i == 75});
+    RunOf(61, 46).Play(cycles, false, &recording);
+    RunOf replay(61, 46);
+    replay.Play(cycles, false, nullptr);
+    ExpectThePicturesOf(recording, replay.pictures);
+
+    EXPECT_EQ(recording.frames().stride(), 16);
+    EXPECT_EQ(recording.frames().Moments(), (std::vector<std::int64_t>{1, 17, 33, 49, 65, 81, 97, 100}));
+    const QList<int> delays = Delays(Animation(recording));
+    EXPECT_EQ(delays, (QList<int>{320, 320, 320, 1520, 1600, 1600, 300, 100}));
+}
