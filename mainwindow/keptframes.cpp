@@ -69,8 +69,8 @@ std::uint32_t KeptFrames::ColorIndex(std::uint32_t pixel)
     return found->second;
 }
 
-void KeptFrames::Cycle(std::int64_t cycle, platform::ColorValue colorTwo, platform::ColorValue colorOne,
-                       std::span<const std::uint32_t> drawn, const sim::AntWorld& world, const platform::Surface& picture)
+void KeptFrames::Cycle(std::int64_t cycle, platform::ColorValue colorTwo, platform::ColorValue colorOne, std::span<const std::uint32_t> drawn,
+                       const sim::AntWorld& world, const platform::Surface& picture)
 {
     last_.reset();
     lastKept_ = false;
@@ -115,7 +115,11 @@ KeptFrames::FramePtr KeptFrames::Take(std::int64_t cycle, const sim::AntWorld& w
     // A cycle draws each cell once: only changes of several cycles can repeat a cell.
     if (pendingCycles_ > 1)
         KeepLastOfEach(pending_, pendingBlocks_);
-    if (consume) {
+    if (pendingBlocks_.size() == 1 && pending_.size() <= frame->few.size()) {
+        std::copy(pending_.begin(), pending_.end(), frame->few.begin());
+        frame->fewCount = static_cast<std::uint32_t>(pending_.size());
+        frame->fewBlock = pendingBlocks_.front();
+    } else if (consume) {
         frame->changes = std::move(pending_);
         frame->blocks = std::move(pendingBlocks_);
     } else {
@@ -196,13 +200,13 @@ void KeptFrames::Thin()
         const Frame& dropped = *frames_.back();
         if (!overflowed_ && !pendingCleared_) {
             // One that stands alone makes the next frame kept one of every cell.
-            if (dropped.bits != 0 || dropped.cleared || dropped.changes.size() + pending_.size() > sparseLimit_) {
+            if (dropped.bits != 0 || dropped.cleared || dropped.Changes().size() + pending_.size() > sparseLimit_) {
                 overflowed_ = true;
                 pending_.clear();
                 pendingBlocks_.clear();
             } else {
-                pending_.insert(pending_.begin(), dropped.changes.begin(), dropped.changes.end());
-                pendingBlocks_.insert(pendingBlocks_.begin(), dropped.blocks.begin(), dropped.blocks.end());
+                pending_.insert(pending_.begin(), dropped.Changes().begin(), dropped.Changes().end());
+                pendingBlocks_.insert(pendingBlocks_.begin(), dropped.Blocks().begin(), dropped.Blocks().end());
                 pendingCycles_ += 2; // it may repeat a cell of the pending ones
             }
         }
@@ -223,10 +227,10 @@ KeptFrames::FramePtr KeptFrames::Merge(const Frame& earlier, const FramePtr& lat
         auto merged = std::make_shared<Frame>();
         merged->cycle = later.cycle;
         merged->cleared = earlier.cleared;
-        merged->changes = earlier.changes;
-        merged->changes.insert(merged->changes.end(), later.changes.begin(), later.changes.end());
-        merged->blocks = earlier.blocks;
-        merged->blocks.insert(merged->blocks.end(), later.blocks.begin(), later.blocks.end());
+        merged->changes.assign(earlier.Changes().begin(), earlier.Changes().end());
+        merged->changes.insert(merged->changes.end(), later.Changes().begin(), later.Changes().end());
+        merged->blocks.assign(earlier.Blocks().begin(), earlier.Blocks().end());
+        merged->blocks.insert(merged->blocks.end(), later.Blocks().begin(), later.Blocks().end());
         KeepLastOfEach(merged->changes, merged->blocks);
         if (merged->changes.size() <= sparseLimit_) {
             merged->changes.shrink_to_fit();
@@ -289,8 +293,8 @@ void KeptFrames::Apply(const Frame& frame, std::vector<std::uint32_t>& colors) c
     }
     if (frame.cleared)
         std::fill(colors.begin(), colors.end(), 0U);
-    auto change = frame.changes.begin();
-    for (const Block& block : frame.blocks)
+    auto change = frame.Changes().begin();
+    for (const Block& block : frame.Blocks())
         for (std::uint32_t n = 0; n < block.count; ++n, ++change)
             colors[CellIndex(*change)] = block.colors[*change >> 31];
 }
@@ -354,8 +358,8 @@ void KeptFrames::Draw(platform::Surface& picture, const std::vector<std::size_t>
         }
         if (frame.cleared)
             picture.Fill(background_);
-        auto change = frame.changes.begin();
-        for (const Block& block : frame.blocks)
+        auto change = frame.Changes().begin();
+        for (const Block& block : frame.Blocks())
             for (std::uint32_t n = 0; n < block.count; ++n, ++change)
                 dot(static_cast<int>(*change & 0xFFFFU) - 1, static_cast<int>((*change >> 16) & 0x7FFFU) - 1, palette_[block.colors[*change >> 31]]);
     };

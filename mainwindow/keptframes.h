@@ -4,6 +4,7 @@
 #include "colorvalue.h"
 #include "surface.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -32,10 +33,11 @@ public:
     // A run on a grid of gridWidth by gridHeight cells, each a dot of dotSize pixels, on a picture
     // cleared to `background`.
     void Begin(int gridWidth, int gridHeight, int dotSize, platform::ColorValue background);
-    // Cycle number `cycle` (1, 2, ... in turn) drew the cells `drawn` (y << 16 | x, as DotQueue
-    // hands them) into `picture` in colour two and colour one; `world` is as the cycle left it.
-    void Cycle(std::int64_t cycle, platform::ColorValue colorTwo, platform::ColorValue colorOne,
-               std::span<const std::uint32_t> drawn, const sim::AntWorld& world, const platform::Surface& picture);
+    // Cycle number `cycle` (1, 2, ... in turn) drew the cells `drawn` (as DotQueue hands them,
+    // with their states) into `picture` in colour two and colour one; `world` is as the cycle
+    // left it.
+    void Cycle(std::int64_t cycle, platform::ColorValue colorTwo, platform::ColorValue colorOne, std::span<const std::uint32_t> drawn,
+               const sim::AntWorld& world, const platform::Surface& picture);
     // Keeps the picture of the last cycle, as `world` and `picture` still show it: before anything
     // but a cycle changes them, and before the run is saved.
     void KeepLast(const sim::AntWorld& world, const platform::Surface& picture);
@@ -69,6 +71,16 @@ private:
         std::vector<std::uint32_t> changes;
         std::vector<Block> blocks;
         std::vector<std::uint64_t> cells;
+        // A few changes in one block are kept in the frame itself: at a step or two a cycle, a
+        // frame a cycle then costs one allocation.
+        std::array<std::uint32_t, 4> few{};
+        Block fewBlock{};
+        std::uint32_t fewCount = 0;
+        std::span<const std::uint32_t> Changes() const
+        {
+            return fewCount > 0 ? std::span<const std::uint32_t>(few.data(), fewCount) : std::span<const std::uint32_t>(changes);
+        }
+        std::span<const Block> Blocks() const { return fewCount > 0 ? std::span<const Block>(&fewBlock, 1) : std::span<const Block>(blocks); }
         std::size_t bytes() const
         {
             return sizeof(Frame) + changes.capacity() * sizeof(std::uint32_t) + blocks.capacity() * sizeof(Block)

@@ -112,7 +112,7 @@ TEST(KeptFramesTest, EveryKeptPictureIsTheReplaysPictureOfItsCycle)
     constexpr ColorValue Red = platform::RGB(255, 0, 0), Blue = platform::RGB(0, 0, 255);
     std::vector<Cycle> cycles;
     for (int i = 1; i <= 150; ++i) {
-        Cycle cycle{i <= 30 ? 1 + i % 4 : i <= 60 ? 2000 : i <= 100 ? 40 : 1, 20};
+        Cycle cycle{i <= 30 ? 1 + i % 4 : i <= 60 ? 2000 : i <= 100 ? 40 : 3, 20};
         cycle.one = i >= 45 ? Red : Black;
         cycle.two = i >= 80 && i < 120 ? Blue : Background;
         cycle.clearBefore = i == 20 || i == 70;
@@ -121,7 +121,7 @@ TEST(KeptFramesTest, EveryKeptPictureIsTheReplaysPictureOfItsCycle)
     RunOf replay(61, 46); // 20 by 15 cells
     replay.Play(cycles, true, nullptr);
 
-    for (const auto& [keptFrames, keptBytes] : {std::pair{11, std::size_t{1} << 20}, std::pair{1000, std::size_t{3000}}}) {
+    for (const auto& [keptFrames, keptBytes] : {std::pair{11, std::size_t{1} << 20}, std::pair{1000, std::size_t{3000}}, std::pair{1000, std::size_t{1} << 20}}) {
         mainwindow::RunRecording recording(keptFrames, keptBytes);
         RunOf(61, 46).Play(cycles, true, &recording);
         const mainwindow::KeptFrames& kept = recording.frames();
