@@ -36,9 +36,12 @@ public:
     template <class Draw>
     void flush(Draw&& draw)
     {
-        for (std::size_t i = 0; i < count_; ++i) {
-            const std::uint32_t state = draw(static_cast<std::int32_t>(order_[i] & 0xFFFFU), static_cast<std::int32_t>(order_[i] >> 16));
-            order_[i] |= state << 31;
+        // Locals, so that the stores of states and dots do not make the loop read its bounds again.
+        std::uint32_t* const order = order_.data();
+        const std::size_t count = count_;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t cell = order[i];
+            order[i] = cell | draw(static_cast<std::int32_t>(cell & 0xFFFFU), static_cast<std::int32_t>(cell >> 16)) << 31;
         }
         flushed_ = count_;
         count_ = 0;
