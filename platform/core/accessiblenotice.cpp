@@ -67,8 +67,9 @@ std::chrono::milliseconds FocusAnnouncingTime()
 #ifdef Q_OS_WIN
     return std::chrono::milliseconds(0);
 #else
-    // Orca 43 took 50 to 70 ms from the menu's focus to its announcement on a quiet machine.
-    return std::chrono::milliseconds(QAccessible::isActive() ? 200 : 0);
+    // Orca 43 took 50 to 70 ms from the menu's focus to its announcement on a quiet machine, and
+    // more than 200 ms with every core busy: a pause that only a screen reader's user waits.
+    return std::chrono::milliseconds(QAccessible::isActive() ? 500 : 0);
 #endif
 }
 
