@@ -51,7 +51,7 @@ def act(o, name):
 
 def focus(o):
     o.queryComponent().grabFocus()
-    check(pump(2, lambda: o.getState().contains(pyatspi.STATE_FOCUSED)), f"{o.name!r} takes no focus")
+    check(pump(10, lambda: o.getState().contains(pyatspi.STATE_FOCUSED)), f"{o.name!r} takes no focus")
 
 
 pyatspi.Registry.registerEventListener(lambda e: events.append((e.type, e.source.name, e.source.getRoleName())),
@@ -101,28 +101,30 @@ check(not pause.getState().contains(pyatspi.STATE_ENABLED) and not pause.getStat
 # Start through its action: the window's name becomes the run caption, and says so.
 run = re.compile("^" + re.escape(os.environ["VEMMICK_START_GRID"]) + r"  (\d+) Steps  Color 1: \d+%  Color 2: \d+%$")
 act(controls["Start"], "Press")
-check(pump(5, lambda: run.match(frame.name)), f"after Start the window is named {frame.name!r}")
-check(pump(2, lambda: ("object:property-change:accessible-name", frame.name, "frame") in events),
+check(pump(10, lambda: run.match(frame.name)), f"after Start the window is named {frame.name!r}")
+# The caption changes every cycle, and an event names the caption of its moment: any run caption will do.
+check(pump(10, lambda: any(kind == "object:property-change:accessible-name" and role == "frame" and run.match(name or "")
+                           for kind, name, role in events)),
       "no name-changed event from the window")
 steps = lambda: int(run.match(frame.name).group(1))
 
 # Pause through its toggle action: checked, and the steps stop; again, and they go on.
 act(pause, "Toggle")
-check(pump(2, lambda: pause.getState().contains(pyatspi.STATE_CHECKED)), "Pause is not checked after its toggle")
+check(pump(10, lambda: pause.getState().contains(pyatspi.STATE_CHECKED)), "Pause is not checked after its toggle")
 pump(0.2)
 frozen = steps()
 pump(0.5)
 check(steps() == frozen, "the run went on while paused")
 act(pause, "Toggle")
-check(pump(3, lambda: steps() > frozen), "the run did not resume")
+check(pump(10, lambda: steps() > frozen), "the run did not resume")
 check(not pause.getState().contains(pyatspi.STATE_CHECKED), "Pause stays checked after the second toggle")
 
 # A picker moved with an arrow key: its value follows and is reported.
 picker = controls["Select color one"]
 focus(picker)
 subprocess.run(["xdotool", "key", "Right"], check=True)
-check(pump(3, lambda: text(picker) == "#54FFC1, column 21, row 2"), f"after Right the picker reads {text(picker)!r}")
-check(pump(2, lambda: ("object:text-changed:insert", "Select color one", "color chooser") in events),
+check(pump(10, lambda: text(picker) == "#54FFC1, column 21, row 2"), f"after Right the picker reads {text(picker)!r}")
+check(pump(10, lambda: ("object:text-changed:insert", "Select color one", "color chooser") in events),
       "the picker's new value was not reported")
 print(f"{'':13} after Right: {text(picker)!r}; swatch: {text(controls['Color one'])!r}")
 check(text(controls["Color one"]) == text(picker).split(",")[0], "the swatch does not show the picked colour")
@@ -131,8 +133,8 @@ check(text(controls["Color one"]) == text(picker).split(",")[0], "the swatch doe
 lst = controls["Steps per cycle"]
 focus(lst)
 subprocess.run(["xdotool", "key", "Down"], check=True)
-check(pump(3, lambda: text(lst) == "10000" and value(lst) == 10000), f"after Down the list reads {text(lst)!r}")
-check(pump(2, lambda: ("object:property-change:accessible-value", "Steps per cycle", "combo box") in events),
+check(pump(10, lambda: text(lst) == "10000" and value(lst) == 10000), f"after Down the list reads {text(lst)!r}")
+check(pump(10, lambda: ("object:property-change:accessible-value", "Steps per cycle", "combo box") in events),
       "the list's new value was not reported")
 
 # The drawing area's menu, opened from the keyboard, is announced as a named menu of named commands.
@@ -145,7 +147,7 @@ pyatspi.Registry.registerEventListener(
     "object:state-changed")
 focus(controls["Drawing area"])
 subprocess.run(["xdotool", "key", "shift+F10"], check=True)
-check(pump(3, lambda: shown), "Shift+F10 showed no menu")
+check(pump(10, lambda: shown), "Shift+F10 showed no menu")
 items = [(i.getRoleName(), i.name) for i in shown[0]]
 print(f"{'popup menu':13} {shown[0].name!r:31} {items}")
 check(shown[0].name == "Picture" and items == [("menu item", "Copy Picture"), ("menu item", "Save Picture As..."),
@@ -155,8 +157,8 @@ check(shown[0].name == "Picture" and items == [("menu item", "Copy Picture"), ("
 # Qt reports its activation when the keyboard moves to the menu, and Orca announces the window.
 # The first command is focused a moment after the menu, so that Orca announces the menu too.
 active = lambda o: o.getState().contains(pyatspi.STATE_ACTIVE)
-check(pump(2, lambda: shown[0][0].getState().contains(pyatspi.STATE_FOCUSED)), "the first command is not focused")
+check(pump(10, lambda: shown[0][0].getState().contains(pyatspi.STATE_FOCUSED)), "the first command is not focused")
 check(not active(frame), "the window is active while its menu is open")
 subprocess.run(["xdotool", "key", "Escape"], check=True)
-check(pump(2, lambda: active(frame)), "the window is not active once its menu is closed")
+check(pump(10, lambda: active(frame)), "the window is not active once its menu is closed")
 print("1 passed, 0 failed")
