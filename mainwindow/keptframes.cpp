@@ -22,6 +22,13 @@ std::uint32_t ColorAt(const std::vector<std::uint64_t>& cells, int bits, std::si
     return static_cast<std::uint32_t>((cells[bit / 64] >> (bit % 64)) & ((std::uint64_t{1} << bits) - 1));
 }
 
+// Sets cell i's colour, 0 until now, in a frame of every cell at `bits` bits.
+void PutColor(std::vector<std::uint64_t>& cells, int bits, std::size_t i, std::uint32_t color)
+{
+    const std::size_t bit = i * static_cast<std::size_t>(bits);
+    cells[bit / 64] |= static_cast<std::uint64_t>(color) << (bit % 64);
+}
+
 } // namespace
 
 KeptFrames::KeptFrames(int maxFrames, std::size_t maxBytes)
@@ -47,11 +54,7 @@ void KeptFrames::Begin(int gridWidth, int gridHeight, int dotSize, platform::Col
     stride_ = 1;
     next_ = 1;
     lastCycle_ = 0;
-    pending_.clear();
-    pendingBlocks_.clear();
-    pendingCycles_ = 0;
-    pendingCleared_ = false;
-    overflowed_ = false;
+    ClearPending();
     last_.reset();
     lastKept_ = false;
     clearedAfter_ = false;
@@ -85,11 +88,8 @@ void KeptFrames::Cycle(std::int64_t cycle, platform::ColorValue colorTwo, platfo
         // being shortened again and again.
         if (pendingCycles_ > 1)
             KeepLastOfEach(pending_, pendingBlocks_);
-        if (pending_.size() + drawn.size() > sparseLimit_ / 2) {
-            overflowed_ = true;
-            pending_.clear();
-            pendingBlocks_.clear();
-        }
+        if (pending_.size() + drawn.size() > sparseLimit_ / 2)
+            Overflow();
     }
     if (!overflowed_ && !drawn.empty()) {
         pending_.insert(pending_.end(), drawn.begin(), drawn.end());
@@ -147,16 +147,16 @@ KeptFrames::FramePtr KeptFrames::Snapshot(std::int64_t cycle, const sim::AntWorl
         frame->bits = bits;
         frame->cells.assign((cells_ * static_cast<std::size_t>(bits) + 63) / 64, 0);
         bool fits = true;
-        std::size_t bit = 0;
+        std::size_t i = 0;
         for (int y = 0; y < gridHeight_ && fits; ++y) {
             const std::uint32_t* row = picture.bits() + static_cast<std::ptrdiff_t>(y) * dotSize_ * stride;
-            for (int x = 0; x < gridWidth_; ++x, bit += static_cast<std::size_t>(bits)) {
+            for (int x = 0; x < gridWidth_; ++x, ++i) {
                 const std::uint32_t color = ColorIndex(row[static_cast<std::ptrdiff_t>(x) * dotSize_]);
                 if (bits < 32 && (color >> bits) != 0) {
                     fits = false;
                     break;
                 }
-                frame->cells[bit / 64] |= static_cast<std::uint64_t>(color) << (bit % 64);
+                PutColor(frame->cells, bits, i, color);
             }
         }
         if (fits)
@@ -170,18 +170,29 @@ KeptFrames::FramePtr KeptFrames::Pack(std::int64_t cycle, const std::vector<std:
     frame->cycle = cycle;
     frame->bits = BitsFor(palette_.size());
     frame->cells.assign((cells_ * static_cast<std::size_t>(frame->bits) + 63) / 64, 0);
-    for (std::size_t i = 0, bit = 0; i < cells_; ++i, bit += static_cast<std::size_t>(frame->bits))
-        frame->cells[bit / 64] |= static_cast<std::uint64_t>(colors[i]) << (bit % 64);
+    for (std::size_t i = 0; i < cells_; ++i)
+        PutColor(frame->cells, frame->bits, i, colors[i]);
     return frame;
 }
 
-void KeptFrames::Keep(FramePtr frame)
+void KeptFrames::ClearPending()
 {
     pending_.clear();
     pendingBlocks_.clear();
     pendingCycles_ = 0;
     pendingCleared_ = false;
     overflowed_ = false;
+}
+
+void KeptFrames::Overflow()
+{
+    ClearPending();
+    overflowed_ = true;
+}
+
+void KeptFrames::Keep(FramePtr frame)
+{
+    ClearPending();
     bytes_ += frame->bytes();
     frames_.push_back(std::move(frame));
     while (frames_.size() > 1 && (frames_.size() > static_cast<std::size_t>(maxFrames_) || bytes_ > maxBytes_))
@@ -201,9 +212,7 @@ void KeptFrames::Thin()
         if (!overflowed_ && !pendingCleared_) {
             // One that stands alone makes the next frame kept one of every cell.
             if (dropped.bits != 0 || dropped.cleared || dropped.Changes().size() + pending_.size() > sparseLimit_) {
-                overflowed_ = true;
-                pending_.clear();
-                pendingBlocks_.clear();
+                Overflow();
             } else {
                 pending_.insert(pending_.begin(), dropped.Changes().begin(), dropped.Changes().end());
                 pendingBlocks_.insert(pendingBlocks_.begin(), dropped.Blocks().begin(), dropped.Blocks().end());
@@ -293,10 +302,7 @@ void KeptFrames::Apply(const Frame& frame, std::vector<std::uint32_t>& colors) c
     }
     if (frame.cleared)
         std::fill(colors.begin(), colors.end(), 0U);
-    auto change = frame.Changes().begin();
-    for (const Block& block : frame.Blocks())
-        for (std::uint32_t n = 0; n < block.count; ++n, ++change)
-            colors[CellIndex(*change)] = block.colors[*change >> 31];
+    frame.ForEachChange([&](std::uint32_t change, std::uint32_t color) { colors[CellIndex(change)] = color; });
 }
 
 void KeptFrames::KeepLast(const sim::AntWorld& world, const platform::Surface& picture)
@@ -313,11 +319,8 @@ void KeptFrames::Clear(const sim::AntWorld& world, const platform::Surface& pict
         return; // the picture is the background still
     KeepLast(world, picture);
     plain_ = false; // cells of colour one that no cycle draws again show the background
-    pending_.clear();
-    pendingBlocks_.clear();
-    pendingCycles_ = 0;
+    ClearPending();
     pendingCleared_ = true;
-    overflowed_ = false;
     clearedAfter_ = true;
 }
 
@@ -358,10 +361,9 @@ void KeptFrames::Draw(platform::Surface& picture, const std::vector<std::size_t>
         }
         if (frame.cleared)
             picture.Fill(background_);
-        auto change = frame.Changes().begin();
-        for (const Block& block : frame.Blocks())
-            for (std::uint32_t n = 0; n < block.count; ++n, ++change)
-                dot(static_cast<int>(*change & 0xFFFFU) - 1, static_cast<int>((*change >> 16) & 0x7FFFU) - 1, palette_[block.colors[*change >> 31]]);
+        frame.ForEachChange([&](std::uint32_t change, std::uint32_t color) {
+            dot(static_cast<int>(change & 0xFFFFU) - 1, static_cast<int>((change >> 16) & 0x7FFFU) - 1, palette_[color]);
+        });
     };
     // The frames in order, with the cleared picture after the last cycle as a frame of no change
     // after a Clear; only those that a wanted moment draws on are drawn: from the last that stands

@@ -81,6 +81,15 @@ private:
             return fewCount > 0 ? std::span<const std::uint32_t>(few.data(), fewCount) : std::span<const std::uint32_t>(changes);
         }
         std::span<const Block> Blocks() const { return fewCount > 0 ? std::span<const Block>(&fewBlock, 1) : std::span<const Block>(blocks); }
+        // Hands each change in order to f(change, its colour).
+        template <class F>
+        void ForEachChange(F&& f) const
+        {
+            auto change = Changes().begin();
+            for (const Block& block : Blocks())
+                for (std::uint32_t n = 0; n < block.count; ++n, ++change)
+                    f(*change, block.colors[*change >> 31]);
+        }
         std::size_t bytes() const
         {
             return sizeof(Frame) + changes.capacity() * sizeof(std::uint32_t) + blocks.capacity() * sizeof(Block)
@@ -99,6 +108,10 @@ private:
     FramePtr Take(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture, bool consume);
     FramePtr Snapshot(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture);
     FramePtr Pack(std::int64_t cycle, const std::vector<std::uint32_t>& colors) const;
+    // Forgets what is pending, as after a kept frame.
+    void ClearPending();
+    // Too many changes to list: the next frame kept is one of every cell.
+    void Overflow();
     void Keep(FramePtr frame);
     void Thin();
     FramePtr Merge(const Frame& earlier, const FramePtr& later, const std::vector<FramePtr>& before);
