@@ -11,6 +11,8 @@
 #   make test ARCH=arm64      the suite built for that architecture, run under qemu-user
 #   make test-arches          the suite for all four (make test runs it for arm64 and s390x)
 #   make check    the amd64 unit and widget tests alone, built in build/: the quick loop
+#   make web        the program for the browser: a folder of static files in build-web/
+#   make serve-web  serves build-web/ on http://127.0.0.1:8080/
 
 CMAKE_GEN := -G Ninja
 
@@ -31,7 +33,7 @@ WINDOWS_TESTS ?= OFF
 ARCHES := arm64 armhf i386 s390x
 TEST_ARCHES := arm64 s390x
 
-.PHONY: run test check test-arches build-test bench package build-release windows clean
+.PHONY: run test check test-arches build-test bench package build-release windows web serve-web clean
 
 # Each command installs what its own purpose needs (scripts/install-deps.sh), and no more.
 build-release:
@@ -86,7 +88,7 @@ endif
 windows:
 	@./scripts/install-deps.sh windows
 	gif=$${XDG_CACHE_HOME:-$$HOME/.cache}/vemmick/giflib-mingw; \
-	[ -f $$gif/lib/libgif.a ] || ./scripts/build-giflib-mingw.sh $$gif; \
+	[ -f $$gif/lib/libgif.a ] || ./scripts/build-giflib.sh windows $$gif; \
 	qt=$$(./scripts/qt-mingw.sh) && cmake -S . -B build-windows $(CMAKE_GEN) $(if $(filter ON,$(WINDOWS_TESTS)),$(CCACHE)) -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
 	    -DGIF_INCLUDE_DIR=$$gif/include -DGIF_LIBRARY=$$gif/lib/libgif.a \
@@ -94,5 +96,16 @@ windows:
 	    -DVEMMICK_BENCH=OFF -DVEMMICK_TESTS=$(WINDOWS_TESTS)
 	cmake --build build-windows -j $(JOBS)
 
+# Built in a Debian 13 root with its emscripten (scripts/web.sh), with the Qt for WebAssembly of
+# ../shared/qt6-wasm or one built once from Debian's source (scripts/qt-wasm.sh).
+web:
+	@./scripts/install-deps.sh web
+	./scripts/web.sh $(JOBS)
+
+serve-web:
+	@[ -f build-web/index.html ] || { echo "nothing to serve: make web first" >&2; exit 1; }
+	@echo "serving Vemmick 2 for the browser on http://127.0.0.1:8080/ (Ctrl+C stops)"
+	@cd build-web && exec python3 -m http.server 8080 --bind 127.0.0.1 >/dev/null 2>&1
+
 clean:
-	rm -rf build build-release build-bench build-sanitize build-windows $(foreach a,$(ARCHES),build-$(a) build-release-$(a))
+	rm -rf build build-release build-bench build-sanitize build-windows build-wasm build-web $(foreach a,$(ARCHES),build-$(a) build-release-$(a))

@@ -15,6 +15,7 @@
 //   7. paint         the picture box's widget paints that region from the surface's image.
 #include "form1.h"
 
+#include "animationmaker.h"
 #include "captions.h"
 #include "clipboard.h"
 #include "dotcopy.h"
@@ -187,7 +188,10 @@ void Form1::cpTwo_RGBChanged() { picSrc(0).setBackColor(cpTwo.RGBColor()); }
 
 void Form1::picDest_ContextMenu(int x, int y, bool byKeyboard) { mnuPicture.Popup(picDest, x, y, byKeyboard); }
 
-void Form1::mnuCopy_Click() { platform::Clipboard::SetData(picDest.Image()); }
+void Form1::mnuCopy_Click()
+{
+    platform::Clipboard::SetData(picDest.Image(), [this] { platform::MsgBox(*this, Tr(design::CopyRefused), design::ProgramTitle); });
+}
 
 bool Form1::ChooseFile(const char* title, const char* filter, const char* extension, const char* name)
 {
@@ -227,14 +231,17 @@ void Form1::mnuSaveAnimation_Click()
     // The file is made and written on the task's thread, and put in place here, once the user can
     // no longer cancel.
     auto file = std::make_shared<platform::PendingFile>(path);
+    auto maker = std::make_shared<AnimationMaker>(*run, design::MaxAnimationFrames, design::MaxAnimationBytes);
     const auto failed = [this, path](const std::string& error) {
         platform::MsgBox(*this, platform::Fill(Tr(design::AnimationNotSaved), {path, error}), design::ProgramTitle);
     };
     saveTask_.Start(
         Tr(design::SavingAnimation),
-        [run, file](platform::TaskProgress& progress) {
-            const std::vector<std::uint8_t> bytes = run->MakeAnimation(progress, design::MaxAnimationFrames, design::MaxAnimationBytes);
-            file->Write(bytes, [&progress] { return progress.Cancelled(); });
+        [run, maker, file](platform::TaskProgress& progress) {
+            if (!maker->Step(progress))
+                return false;
+            file->Write(maker->TakeBytes(), [&progress] { return progress.Cancelled(); });
+            return true;
         },
         [file, failed](const std::string& error) {
             if (!error.empty())

@@ -337,7 +337,8 @@ std::vector<std::int64_t> KeptFrames::Moments() const
     return moments;
 }
 
-void KeptFrames::Draw(platform::Surface& picture, const std::vector<std::size_t>& wanted, const std::function<bool(std::size_t)>& shown) const
+void KeptFrames::Draw(platform::Surface& picture, const std::vector<std::size_t>& wanted, const std::function<bool(std::size_t)>& shown,
+                      std::size_t first) const
 {
     const std::ptrdiff_t stride = picture.stride();
     // Draws the dot of cell (x, y), 0-based, unless it has that colour already.
@@ -386,8 +387,8 @@ void KeptFrames::Draw(platform::Surface& picture, const std::vector<std::size_t>
         needed[i] = dependent || (k > 0 && wanted[k - 1] == i);
         dependent = needed[i] && all[i]->bits == 0 && !all[i]->cleared;
     }
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < all.size() && next < wanted.size(); ++i) {
+    std::size_t next = first;
+    for (std::size_t i = first == 0 ? 0 : wanted[first - 1] + 1; i < all.size() && next < wanted.size(); ++i) {
         if (!needed[i])
             continue;
         draw(*all[i]);

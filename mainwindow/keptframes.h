@@ -49,8 +49,10 @@ public:
     std::vector<std::int64_t> Moments() const;
     // Draws the pictures of the `wanted` moments (places in Moments(), ascending) in turn into
     // `picture`, the area's size and cleared to the background, calling shown(k) after the k-th;
-    // stops when it returns false.
-    void Draw(platform::Surface& picture, const std::vector<std::size_t>& wanted, const std::function<bool(std::size_t)>& shown) const;
+    // stops when it returns false. From first > 0 it goes on where an earlier call stopped: the
+    // picture shows wanted[first - 1].
+    void Draw(platform::Surface& picture, const std::vector<std::size_t>& wanted, const std::function<bool(std::size_t)>& shown,
+              std::size_t first = 0) const;
 
     std::int64_t stride() const { return stride_; }
     // What the kept frames take, in bytes.

@@ -49,21 +49,18 @@ public:
     int height() const { return height_; }
     const KeptFrames& frames() const { return frames_; }
 
-    // The run as the bytes of an animated GIF of at most maxFrames frames and about maxBytes
-    // bytes: a frame for each kept picture, or for kept pictures sampled evenly, each lasting as
-    // long as the cycles it stands for; a Clear after the last cycle gives a last frame of the
-    // cleared picture. Stops early, with nothing, when progress is cancelled. Throws
-    // platform::FileError, in words, when the animation cannot be made.
+    // The run as the bytes of an animated GIF (AnimationMaker), made at once. Stops early, with
+    // nothing, when progress is cancelled. Throws platform::FileError, in words, when the
+    // animation cannot be made.
     std::vector<std::uint8_t> MakeAnimation(platform::TaskProgress& progress, int maxFrames, std::size_t maxBytes) const;
 
 private:
+    friend class AnimationMaker;
     struct Entry {
         std::int64_t firstCycle; // 1-based
         std::int64_t count;
         std::int32_t interval;
     };
-    std::vector<std::uint8_t> Encode(platform::TaskProgress& progress, int frames) const;
-
     bool running_ = false;
     int width_ = 0;
     int height_ = 0;

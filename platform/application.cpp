@@ -151,8 +151,10 @@ std::optional<int> Application::HandleCommandLine(int argc, char** argv, const A
 
 bool Application::DisplayAvailable()
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     return true; // every Windows session has its desktop
+#elif defined(Q_OS_WASM)
+    return true; // the page is the display
 #else
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");

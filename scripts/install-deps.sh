@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs through apt-get what a purpose of the project needs and is missing, and nothing else;
 # does nothing when all of it is there.
-#   scripts/install-deps.sh PURPOSE      run | test | bench | package | windows | cross
+#   scripts/install-deps.sh PURPOSE      run | test | bench | package | windows | cross | web
 set -euo pipefail
 
 # One list a need; no package is in two lists.
@@ -30,6 +30,8 @@ wine=(wine wine64 fonts-wine googletest locales)
 
 # Building for other architectures of Debian in a root of their own, and running their programs.
 cross=(debootstrap qemu-user-static)
+# The browser build's tests: Debian's Chromium, driven through its driver by Selenium.
+browser=(chromium chromium-driver python3-selenium)
 
 purpose=${1:-}
 case $purpose in
@@ -38,10 +40,11 @@ bench) packages=("${build[@]}" "${bench[@]}") what="the benchmarks" ;;
 package) packages=("${build[@]}" "${package[@]}") what="the Debian package" ;;
 windows) packages=("${build[@]}" "${windows[@]}" dpkg-dev) what="the Windows build" ;; # dpkg-source unpacks giflib
 cross) packages=("${cross[@]}") what="builds for other architectures" ;;
-test) packages=("${build[@]}" "${bench[@]}" "${package[@]}" "${windows[@]}" "${tests[@]}" "${wine[@]}" "${cross[@]}")
+web) packages=(debootstrap dpkg-dev python3) what="the browser build" ;; # its compilers are in a Debian 13 root
+test) packages=("${build[@]}" "${bench[@]}" "${package[@]}" "${windows[@]}" "${tests[@]}" "${wine[@]}" "${cross[@]}" "${browser[@]}")
       what="the tests, on Linux and under Wine" ;;
 *)
-    echo "usage: $0 run|test|bench|package|windows|cross" >&2
+    echo "usage: $0 run|test|bench|package|windows|cross|web" >&2
     exit 2
     ;;
 esac

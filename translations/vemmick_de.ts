@@ -181,6 +181,10 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  Schritte: %3  Farbe 1: %4&#xa0;%  Farbe 2: %5&#xa0;%</translation>
     </message>
+    <message>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>Der Browser hat das Bild nicht in die Zwischenablage gelassen. Speichern Sie es stattdessen als Datei.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

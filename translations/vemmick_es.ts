@@ -181,6 +181,10 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  Pasos: %3  Color 1: %4&#xa0;%  Color 2: %5&#xa0;%</translation>
     </message>
+    <message>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>El navegador no ha permitido poner la imagen en el portapapeles. Guárdela como archivo.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

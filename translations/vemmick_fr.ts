@@ -181,6 +181,10 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  Pas&#xa0;: %3  Couleur 1&#xa0;: %4&#xa0;%  Couleur 2&#xa0;: %5&#xa0;%</translation>
     </message>
+    <message>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>Le navigateur n&apos;a pas permis de mettre l&apos;image dans le presse-papiers. Enregistrez-la plutôt dans un fichier.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

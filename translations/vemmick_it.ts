@@ -181,6 +181,10 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  Passi: %3  Colore 1: %4%  Colore 2: %5%</translation>
     </message>
+    <message>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>Il browser non ha permesso di mettere l&apos;immagine negli appunti. Salvala invece come file.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

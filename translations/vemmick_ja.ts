@@ -181,6 +181,10 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  ステップ数: %3  色 1: %4%  色 2: %5%</translation>
     </message>
+    <message>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>ブラウザーが画像をクリップボードに置くことを許可しませんでした。代わりにファイルとして保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -181,6 +181,10 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  Stappen: %3  Kleur 1: %4%  Kleur 2: %5%</translation>
     </message>
+    <message>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>De browser stond niet toe dat de afbeelding op het klembord werd gezet. Sla haar in plaats daarvan op als bestand.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -181,6 +181,10 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  Kroki: %3  Kolor 1: %4%  Kolor 2: %5%</translation>
     </message>
+    <message>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>Przeglądarka nie pozwoliła umieścić obrazu w schowku. Zapisz go zamiast tego jako plik.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

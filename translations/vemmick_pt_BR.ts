@@ -181,6 +181,10 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  Passos: %3  Cor 1: %4%  Cor 2: %5%</translation>
     </message>
+    <message>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>O navegador não permitiu colocar a imagem na área de transferência. Salve-a como arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -181,6 +181,10 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  Шаги: %3  Цвет 1: %4&#xa0;%  Цвет 2: %5&#xa0;%</translation>
     </message>
+    <message>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>Браузер не разрешил поместить рисунок в буфер обмена. Сохраните его в файл.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

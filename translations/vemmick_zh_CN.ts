@@ -181,6 +181,10 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  步数：%3  颜色 1：%4%  颜色 2：%5%</translation>
     </message>
+    <message>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>浏览器不允许将图片放到剪贴板上。请改为将其保存为文件。</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <chrono>
 #include <exception>
 #include <new>
 #include <utility>
@@ -18,6 +19,8 @@ namespace {
 constexpr int ShowAfterMs = 500;
 constexpr int PollMs = 50;
 constexpr int Steps = 1000;
+// In the browser, the window's one thread gives the work this long before it paints and takes input.
+constexpr std::chrono::milliseconds SliceTime{15};
 } // namespace
 
 // Holds back the owner window's close while the task runs.
@@ -48,16 +51,18 @@ BackgroundTask::~BackgroundTask()
 {
     if (progress_)
         progress_->cancelled_ = true;
+    work_ = nullptr;
     if (thread_.joinable())
         thread_.join();
     delete dialog_.data(); // with its poll timer: neither may call on this object any more
 }
 
-void BackgroundTask::Start(const std::string& label, std::function<void(TaskProgress&)> work,
+void BackgroundTask::Start(const std::string& label, std::function<bool(TaskProgress&)> work,
                            std::function<void(const std::string&)> done)
 {
     if (Busy())
         return;
+    busy_ = true;
     progress_ = std::make_shared<TaskProgress>();
     done_ = std::move(done);
     error_.clear();
@@ -78,27 +83,64 @@ void BackgroundTask::Start(const std::string& label, std::function<void(TaskProg
     // there, so that done runs between the window's own handlers.
     poll_ = new QTimer(dialog_);
     QObject::connect(poll_, &QTimer::timeout, dialog_, [this] {
+        if (work_)
+            runSlices();
         if (ended_)
             finish();
         else
             dialog_->setValue(static_cast<int>(progress_->done_.load() * (Steps - 1)));
     });
+#ifdef Q_OS_WASM
+    work_ = std::move(work);
+    poll_->start(0);
+#else
     poll_->start(PollMs);
-    thread_ = std::thread([this, work = std::move(work), progress = progress_] {
-        try {
-            work(*progress);
-        } catch (const std::bad_alloc&) {
-            error_ = Tr("BackgroundTask", "There is not enough memory for it.");
-        } catch (const std::exception& error) {
-            error_ = error.what();
+    thread_ = std::thread([this, work = std::move(work)] { runAll(work); });
+#endif
+}
+
+bool BackgroundTask::attempt(const std::function<void()>& part)
+{
+    try {
+        part();
+        return true;
+    } catch (const std::bad_alloc&) {
+        error_ = Tr("BackgroundTask", "There is not enough memory for it.");
+    } catch (const std::exception& error) {
+        error_ = error.what();
+    }
+    return false;
+}
+
+void BackgroundTask::runAll(const std::function<bool(TaskProgress&)>& work)
+{
+    attempt([&] {
+        while (!work(*progress_) && !progress_->Cancelled()) {
         }
-        ended_ = true;
     });
+    ended_ = true;
+}
+
+void BackgroundTask::runSlices()
+{
+    const auto until = std::chrono::steady_clock::now() + SliceTime;
+    bool more = true;
+    if (!attempt([&] {
+            while (more && !progress_->Cancelled() && std::chrono::steady_clock::now() < until)
+                more = !work_(*progress_);
+        }))
+        more = false;
+    if (!more || progress_->Cancelled()) {
+        work_ = nullptr;
+        ended_ = true;
+    }
 }
 
 void BackgroundTask::finish()
 {
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
+    busy_ = false;
     // The user's last word: a Cancel comes only through this thread, and none can come after it.
     const bool cancelled = progress_->Cancelled();
     // Called from the poll timer's own signal: the timer and the progress bar go once it has returned.

@@ -16,7 +16,7 @@ namespace platform {
 
 class Form;
 
-// What a task on a thread of its own tells, and is told by, the window that started it.
+// What a task tells, and is told by, the window that started it.
 class TaskProgress {
 public:
     // 0 <= done <= 1: the share of the work done so far.
@@ -30,7 +30,8 @@ private:
     std::atomic<bool> cancelled_{false};
 };
 
-// Work that would hold up the window, done on a thread of its own while the window goes on. When
+// Work that would hold up the window, done while the window goes on: on a thread of its own, or
+// in the browser, which gives a program one thread, in slices between the window's events. When
 // it takes longer than half a second, a progress bar shows in a window of its own with Cancel.
 // One task at a time. A window closed meanwhile stays open, with the progress bar in view, until
 // the task has ended and its done has run, and then closes: nothing the user asked for is dropped
@@ -43,24 +44,33 @@ public:
     BackgroundTask(const BackgroundTask&) = delete;
     BackgroundTask& operator=(const BackgroundTask&) = delete;
 
-    // Runs work(progress) on its thread; then done(error) in the window's thread, error empty on
-    // success and otherwise what work threw as its reason; nothing when the user cancelled, at
-    // any moment up to done: what done would keep is not kept then.
-    // label: what the progress bar says.
-    void Start(const std::string& label, std::function<void(TaskProgress&)> work, std::function<void(const std::string&)> done);
-    bool Busy() const { return thread_.joinable(); }
+    // Calls work(progress), a slice of the work each time, until it returns true (each slice a
+    // few milliseconds at most, so that the window stays quick where it shares their thread);
+    // then done(error) in the window's thread, error empty on success and otherwise what work
+    // threw as its reason; nothing when the user cancelled, at any moment up to done: what done
+    // would keep is not kept then. label: what the progress bar says.
+    void Start(const std::string& label, std::function<bool(TaskProgress&)> work, std::function<void(const std::string&)> done);
+    bool Busy() const { return busy_; }
     // For tests: waits until the task has ended and its done has run.
     void Wait();
     // For tests: whether the work has returned; its done is still to run while Busy.
     bool WorkEnded() const { return ended_; }
 
 private:
+    // Runs part of the work; keeps what it threw as the task's failure. False after a throw.
+    bool attempt(const std::function<void()>& part);
+    // Runs work to its end, or to a Cancel.
+    void runAll(const std::function<bool(TaskProgress&)>& work);
+    // In the browser: the slices that fit in one turn of the window's events.
+    void runSlices();
     void finish();
     // The window asked to close: it closes once the task has ended.
     void closeAfterwards();
     class CloseGuard;
     Form& owner_;
+    bool busy_ = false;
     std::thread thread_;
+    std::function<bool(TaskProgress&)> work_; // in the browser, for the next slices
     std::shared_ptr<TaskProgress> progress_;
     QPointer<QProgressDialog> dialog_; // belongs to the owner's window
     QTimer* poll_ = nullptr;           // belongs to dialog_

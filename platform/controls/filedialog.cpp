@@ -65,6 +65,9 @@ std::optional<QString> ShowQtSave(QWidget& owner, const FileDialog& settings, co
 
 bool FileDialog::ShowSave()
 {
+#ifdef Q_OS_WASM
+    return true;
+#endif
     const QString proposed = QDir(QString::fromStdString(InitDir)).filePath(QString::fromStdString(FileName));
     std::optional<QString> path;
 #ifdef Q_OS_WIN

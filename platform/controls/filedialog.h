@@ -24,7 +24,9 @@ public:
     std::string DefaultExt;
 
     // Modal: true when the user chose a file (and agreed to replace it if it exists), false when
-    // they cancelled. Timers keep running while it is open.
+    // they cancelled. Timers keep running while it is open. In the browser, which asks where to
+    // keep a file once it is handed over (SaveBytes, PendingFile, SavePicture), it shows nothing
+    // and returns true, FileName the name proposed.
     bool ShowSave();
 
 private:

@@ -6,6 +6,10 @@
 #include "usercontrol.h"
 #include "windowedcontrol.h"
 
+#ifdef Q_OS_WASM
+#include "webpage.h"
+#endif
+
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -30,6 +34,10 @@ void Form::setCaption(const std::string& caption)
 {
     window_->setWindowTitle(QString::fromStdString(caption));
     ReportNameChanged(*window_); // a screen reader reads the title as the window's name
+#ifdef Q_OS_WASM
+    if (window_->isVisible())
+        webpage::SetTitle(caption);
+#endif
 }
 
 float Form::ScaleWidth() const { return window_->isMinimized() ? 0.0F : static_cast<float>(window_->width()); }
@@ -64,7 +72,12 @@ void Form::Show()
         loaded_ = true;
         applyTabOrder();
     }
+#ifdef Q_OS_WASM
+    webpage::SetTitle(Caption());
+    webpage::FillPage(*window_);
+#else
     window_->show();
+#endif
     reportResize();
 }
 

@@ -4,6 +4,10 @@
 
 #include <QSaveFile>
 
+#ifdef Q_OS_WASM
+#include "webpage.h"
+#endif
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
@@ -66,6 +70,13 @@ void PendingFile::SetBlockHook(std::function<void()> hook)
 void PendingFile::Write(const std::vector<std::uint8_t>& bytes, const std::function<bool()>& stop)
 {
     written_ = false;
+#ifdef Q_OS_WASM
+    if (stop && stop())
+        return;
+    kept_ = bytes;
+    written_ = true;
+    return;
+#endif
     file_ = std::make_unique<QSaveFile>(QString::fromStdString(path_));
     if (!file_->open(QIODevice::WriteOnly))
         throw FileError(file_->errorString().toStdString());
@@ -91,6 +102,12 @@ void PendingFile::Commit()
 {
     if (!written_)
         throw FileError("the file was not written");
+#ifdef Q_OS_WASM
+    webpage::OfferFile(QByteArray(reinterpret_cast<const char*>(kept_.data()), static_cast<qsizetype>(kept_.size())), path_);
+    kept_ = {};
+    written_ = false;
+    return;
+#endif
     if (!file_->commit())
         throw FileError(file_->errorString().toStdString());
     file_.reset();

@@ -3,8 +3,13 @@
 #include "picture.h"
 #include "translations.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QSaveFile>
+
+#ifdef Q_OS_WASM
+#include "webpage.h"
+#endif
 
 namespace platform {
 
@@ -38,6 +43,11 @@ void SavePicture(const Picture& picture, const std::string& path)
 {
     if (picture.IsNull())
         throw FileError(Tr("PictureFile", "There is no picture to save."));
+#ifdef Q_OS_WASM
+    // The browser is handed the whole file, and saves it where the user says.
+    webpage::OfferFile(PngBytes(picture), path);
+    return;
+#endif
     WriteWhole(path, [&](QSaveFile& file, QString& reason) {
         QImageWriter writer(&file, "png");
         if (writer.write(picture.image()))
@@ -45,6 +55,17 @@ void SavePicture(const Picture& picture, const std::string& path)
         reason = writer.errorString();
         return false;
     });
+}
+
+QByteArray PngBytes(const Picture& picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture.image()))
+        throw FileError(writer.errorString().toStdString());
+    return png;
 }
 
 } // namespace platform

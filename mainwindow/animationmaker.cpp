@@ -1,0 +1,89 @@
+#include "animationmaker.h"
+
+#include "backgroundtask.h"
+#include "runrecording.h"
+
+#include <algorithm>
+
+namespace mainwindow {
+
+namespace {
+
+// GIF counts time in hundredths of a second, and every interval is a whole number of them.
+int Hundredths(std::int64_t ms) { return static_cast<int>(std::min<std::int64_t>(ms / 10, 0xFFFF)); }
+
+} // namespace
+
+AnimationMaker::AnimationMaker(const RunRecording& run, int maxFrames, std::size_t maxBytes) : run_(run), maxBytes_(maxBytes)
+{
+    plan(maxFrames);
+}
+
+AnimationMaker::~AnimationMaker() = default;
+
+void AnimationMaker::plan(int frames)
+{
+    // The moments that frames can show: the kept cycles, the last cycle, and the cleared picture
+    // when a Clear came after it. Frame j (0-based) shows kept moment chosen(j), from the first to
+    // the last, evenly spaced.
+    const std::vector<std::int64_t> moments = run_.frames_.Moments();
+    const auto count = static_cast<std::int64_t>(moments.size());
+    frames_ = static_cast<int>(std::min<std::int64_t>(frames, count));
+    next_ = 0;
+    wanted_.assign(static_cast<std::size_t>(frames_), 0);
+    delays_.assign(static_cast<std::size_t>(frames_), 0);
+    if (frames_ == 0)
+        return;
+    const auto chosen = [&](std::int64_t j) { return frames_ == 1 ? count - 1 : j * (count - 1) / (frames_ - 1); };
+    for (int j = 0; j < frames_; ++j)
+        wanted_[static_cast<std::size_t>(j)] = static_cast<std::size_t>(chosen(j));
+
+    // A frame lasts from its moment to the next frame's: the intervals of the cycles between, the
+    // last one up to the next cycle that has not come yet.
+    std::int64_t frame = -1;
+    auto entry = run_.entries_.begin();
+    for (std::int64_t moment = moments[wanted_.front()]; moment <= moments.back(); ++moment) {
+        if (frame + 1 < frames_ && moments[wanted_[static_cast<std::size_t>(frame + 1)]] == moment)
+            ++frame;
+        std::int64_t toNext = run_.lastInterval_;
+        if (moment < run_.cycles_) {
+            while (entry->firstCycle + entry->count <= moment + 1)
+                ++entry;
+            toNext = entry->interval;
+        }
+        delays_[static_cast<std::size_t>(frame)] += toNext;
+    }
+    picture_ = std::make_unique<platform::Surface>();
+    picture_->Resize(run_.width_, run_.height_, run_.background_);
+    file_ = std::make_unique<platform::AnimationFile>(run_.width_, run_.height_);
+}
+
+bool AnimationMaker::Step(platform::TaskProgress& progress)
+{
+    if (next_ >= wanted_.size())
+        return true;
+    run_.frames_.Draw(
+        *picture_, wanted_,
+        [&](std::size_t k) {
+            file_->AddFrame(*picture_, Hundredths(delays_[k]));
+            return false;
+        },
+        next_);
+    ++next_;
+    progress.Report(static_cast<double>(next_) / static_cast<double>(frames_));
+    if (next_ < wanted_.size())
+        return false;
+    file_->Finish();
+    bytes_ = file_->bytes();
+    // A run too busy for the size kept: fewer frames, each standing for more cycles.
+    if (bytes_.size() > maxBytes_ && frames_ > 1) {
+        const double share = static_cast<double>(maxBytes_) / static_cast<double>(bytes_.size());
+        plan(std::max(1, std::min(frames_ - 1, static_cast<int>(frames_ * share * 0.95))));
+        bytes_.clear();
+        return false;
+    }
+    file_.reset();
+    return true;
+}
+
+} // namespace mainwindow

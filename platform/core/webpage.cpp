@@ -1,0 +1,135 @@
+#include "webpage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <utility>
+
+namespace platform::webpage {
+
+namespace {
+
+using emscripten::val;
+
+// Writes the page's title at most every Gap, the last one always; the user's input and changes of
+// size open the way for the next one at once.
+class TitleWriter : public QObject {
+public:
+    static constexpr int Gap = 250;
+
+    TitleWriter()
+    {
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, &TitleWriter::write);
+        qApp->installEventFilter(this);
+    }
+
+    void set(const QString& title)
+    {
+        wanted_ = title;
+        if (timer_.isActive())
+            return;
+        if (open_ || !written_.isValid() || written_.elapsed() >= Gap)
+            write();
+        else
+            timer_.start(static_cast<int>(Gap - written_.elapsed()));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::TouchBegin:
+        case QEvent::TouchEnd:
+        case QEvent::Resize:
+            // What the window showed before the input is its title when the input is taken.
+            if (timer_.isActive()) {
+                timer_.stop();
+                write();
+            }
+            open_ = true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void write()
+    {
+        val::global("document").set("title", wanted_.toStdString());
+        written_.start();
+        open_ = false;
+    }
+
+    QTimer timer_;
+    QElapsedTimer written_;
+    QString wanted_;
+    bool open_ = false;
+};
+
+std::function<void()>& PendingRefusal()
+{
+    static std::function<void()> refused;
+    return refused;
+}
+
+// Called by the page when the browser turns down a picture for the clipboard.
+void ClipboardRefused()
+{
+    if (auto refused = std::exchange(PendingRefusal(), nullptr))
+        refused();
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(vemmick_webpage) { emscripten::function("vemmickClipboardRefused", &ClipboardRefused); }
+
+void FillPage(QWidget& window)
+{
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.showMaximized();
+}
+
+void SetTitle(const std::string& title)
+{
+    static TitleWriter writer;
+    writer.set(QString::fromStdString(title));
+}
+
+void OfferFile(const QByteArray& bytes, const std::string& name)
+{
+    QFileDialog::saveFileContent(bytes, QFileInfo(QString::fromStdString(name)).fileName());
+}
+
+void CopyPicture(const QByteArray& png, std::function<void()> refused)
+{
+    PendingRefusal() = std::move(refused);
+    const bool offered = EM_ASM_INT(
+        {
+            if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined')
+                return 0;
+            const blob = new Blob([HEAPU8.slice($0, $0 + $1)], {type : 'image/png'});
+            navigator.clipboard.write([new ClipboardItem({'image/png' : blob})]).catch(() => Module.vemmickClipboardRefused());
+            return 1;
+        },
+        png.constData(), png.size());
+    if (!offered)
+        ClipboardRefused();
+}
+
+} // namespace platform::webpage

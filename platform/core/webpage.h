@@ -1,0 +1,32 @@
+#pragma once
+
+// The page the program runs in, where it runs in a browser (Qt for WebAssembly); only that build
+// compiles it.
+
+#include <QByteArray>
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace platform::webpage {
+
+// Shows the window as the page: from the page's top-left corner, following the page's size.
+void FillPage(QWidget& window);
+
+// The page's title, the browser tab's text. Written at most four times a second, since a title
+// that changes faster costs the browser more than the program's drawing and nobody reads it; the
+// last one is always written, and at once after the user's input or a change of size, so that
+// every caption the user makes (a pause, a stop, a new dot size) shows exactly at once.
+void SetTitle(const std::string& title);
+
+// Hands a made file to the browser, which saves it as it saves a download (or in its own save
+// dialog, where it has one). `name`: the name proposed, or a path whose file name it is.
+void OfferFile(const QByteArray& bytes, const std::string& name);
+
+// Puts a PNG picture on the clipboard where the browser lets a page do so; refused() runs, now or
+// a moment later, when it does not.
+void CopyPicture(const QByteArray& png, std::function<void()> refused);
+
+} // namespace platform::webpage
