@@ -2,7 +2,8 @@
 # What make test runs, each step timed (scripts/timed.sh), with the table of where the time went
 # at the end: the tools installed, this machine's build and suite, the same under ASan and UBSan
 # (without the package's checks, which sanitizers have nothing to find in), the Windows build and
-# its suite under Wine, and the suites of the other architectures that it tests under qemu-user.
+# its suite under Wine, the browser build and its suite in Chromium, and the suites of the other
+# architectures that it tests under qemu-user.
 #   scripts/test-all.sh JOBS ARCH...     ARCH: one or more
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +18,7 @@ $timed "installing what is missing" ./scripts/install-deps.sh test
 # processors. Each is made once and kept.
 roots_log=$(mktemp) cross_log=$(mktemp)
 trap 'rm -f "$roots_log" "$cross_log"' EXIT
-$timed "* the Debian roots, if not made yet" sh -c './scripts/wine10-root.sh && ./scripts/cross-root.sh "$@"' roots "$@" \
+$timed "* the Debian roots, if not made yet" sh -c './scripts/wine10-root.sh && ./scripts/web-root.sh && ./scripts/cross-root.sh "$@"' roots "$@" \
     >"$roots_log" 2>&1 &
 roots=$!
 
@@ -29,6 +30,9 @@ $timed "sanitizers: build" sh -c "cmake -S . -B build-sanitize -G Ninja $(comman
 $timed "sanitizers: suite" ./scripts/ctest-all.sh build-sanitize "$jobs" -E '^(install|translations)[.]'
 $timed "windows: build" make --no-print-directory windows WINDOWS_TESTS=ON
 wait "$roots" || { cat "$roots_log" >&2; $timed --table; exit 1; }
+# The browser build, then its suite in Chromium, checked against this machine's simulation.
+$timed "web: build" ./scripts/web.sh "$jobs"
+$timed "web: suite in Chromium" /usr/bin/python3 tests/web/browser_test.py build-web build/tests/e2e/e2e_check build/design-points.sh
 
 # The first other architecture's build and suite run beside the Windows suite, a step behind it
 # for the processors: each suite mostly waits, for its emulator and for its windows one at a time.

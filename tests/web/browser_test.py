@@ -1,0 +1,270 @@
+#!/usr/bin/python3
+"""The program for the browser, in Debian's Chromium (headless), driven with real pointer and key
+events through its driver: start-up, a run against the simulation, the palettes, the saves caught
+as downloads, the language and scale of the browser, what a screen reader is given, and a start
+with no network.
+  browser_test.py SITE E2E_CHECK DESIGN_POINTS     SITE: the folder `make web` makes"""
+import functools
+import http.server
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+SITE, CHECK, POINTS = sys.argv[1:4]
+# A wait ends as soon as its state is there; its deadline holds for a machine many times as busy.
+DEADLINE = 30
+DESIGN = {k: int(v) for k, v in re.findall(r'^(\w+)=(\d+)$', open(POINTS).read(), re.M)}
+COLOR_TWO = '8B00AE'  # the start colour two: the drawing area's background
+
+
+def wait(what, condition, seconds=DEADLINE):
+    end = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError(f'waited {seconds} s for {what}')
+        time.sleep(0.05)
+
+
+class Site:
+    """The folder served on a port of its own, as a static host serves it; stop() takes it off."""
+
+    def __init__(self):
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                              '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
+
+            def log_message(self, *args):
+                pass
+        self.server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Handler, directory=SITE))
+        self.url = f'http://127.0.0.1:{self.server.server_port}/'
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class Page:
+    """A headless Chromium showing the program, at a device pixel ratio and in a language."""
+
+    def __init__(self, url, ratio=1, language='en-US', width=900, height=700):
+        # A whole ratio: a pixel of the program's own is `scale` device pixels and one CSS pixel.
+        self.scale = ratio
+        self.folder = tempfile.mkdtemp(prefix='vemmick-chromium.')
+        self.downloads = os.path.join(self.folder, 'downloads')
+        options = webdriver.ChromeOptions()
+        options.binary_location = '/usr/bin/chromium'
+        for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-sync',
+                         '--disable-background-networking', '--disable-component-update', '--disable-quic',
+                         f'--window-size={width},{height}', f'--force-device-scale-factor={ratio}',
+                         f'--lang={language}', f'--user-data-dir={self.folder}/profile'):
+            options.add_argument(argument)
+        options.add_experimental_option('prefs', {'intl.accept_languages': language})
+        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        # Saves land in the downloads folder: without the browser's file pickers (Qt takes both or
+        # neither), the program's files go the way of a download.
+        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                    {'source': 'delete window.showSaveFilePicker; delete window.showOpenFilePicker;'})
+        self.driver.execute_cdp_cmd('Browser.setDownloadBehavior',
+                                    {'behavior': 'allow', 'downloadPath': self.downloads})
+        self.driver.get(url)
+
+    def quit(self):
+        self.driver.quit()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def title(self):
+        """The tab's title as the program wrote it, spaces and all."""
+        return self.driver.execute_script("return document.querySelector('title').textContent;")
+
+    def wait_title(self, pattern):
+        return wait(f"a title matching '{pattern}' (it is '{self.title()}')",
+                    lambda: re.search(pattern, self.title()) and self.title())
+
+    def click(self, x, y, button='left'):
+        """A real click at the program's point x, y."""
+        actions = ActionChains(self.driver)
+        actions.w3c_actions.pointer_action.move_to_location(x, y)
+        if button == 'left':
+            actions.w3c_actions.pointer_action.click()
+        else:
+            actions.w3c_actions.pointer_action.context_click()
+        actions.perform()
+
+    def keys(self, *keys, modifiers=()):
+        actions = ActionChains(self.driver)
+        for modifier in modifiers:
+            actions.key_down(modifier)
+        actions.send_keys(*keys)
+        for modifier in reversed(modifiers):
+            actions.key_up(modifier)
+        actions.perform()
+
+    def shot(self, path):
+        """The page in device pixels."""
+        with open(path, 'wb') as file:
+            file.write(self.driver.get_screenshot_as_png())
+        return path
+
+    def pixel(self, x, y, folder):
+        """RRGGBB of the device pixel x, y."""
+        shot = self.shot(os.path.join(folder, 'pixel.png'))
+        text = subprocess.run(['convert', shot, '-crop', f'1x1+{x}+{y}', '-depth', '8', 'txt:-'],
+                              capture_output=True, text=True, check=True).stdout
+        return re.search(r'#([0-9A-F]{6})', text).group(1)
+
+    def wait_pixel(self, x, y, color, folder):
+        wait(f'pixel {x},{y} to be {color}', lambda: self.pixel(x, y, folder) == color)
+
+    def start_then_pause(self):
+        """Start, its first cycle, then Pause: the run frozen, and its caption returned."""
+        self.click(*center('cmdStart'))
+        self.wait_title(r'Steps')
+        self.click(*center('chkPause'))
+        paused = [None, self.title()]
+
+        def still():
+            time.sleep(0.3)
+            paused[:] = [paused[1], self.title()]
+            return paused[0] == paused[1]
+        wait('the run to pause', still)
+        return paused[1]
+
+    def download(self, name):
+        path = os.path.join(self.downloads, name)
+        return wait(f'the download {name}', lambda: os.path.exists(path) and os.path.getsize(path) > 0 and path)
+
+
+def center(control):
+    """A control's centre, in the program's pixels."""
+    return (DESIGN[f'{control}_LEFT'] + DESIGN[f'{control}_WIDTH'] // 2,
+            DESIGN[f'{control}_TOP'] + DESIGN[f'{control}_HEIGHT'] // 2)
+
+
+def same_pixels(a, b):
+    sizes = [subprocess.run(['identify', '-format', '%wx%h', p], capture_output=True, text=True).stdout for p in (a, b)]
+    difference = subprocess.run(['compare', '-metric', 'AE', a, b, 'null:'], capture_output=True, text=True).stderr
+    return sizes[0] == sizes[1] and difference.strip() == '0'
+
+
+class Browser(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.stop()
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix='vemmick-web.')
+        self.addCleanup(shutil.rmtree, self.work, ignore_errors=True)
+
+    def page(self, **settings):
+        page = Page(self.site.url, **settings)
+        self.addCleanup(page.quit)
+        return page
+
+    def run_matches_simulation(self, page):
+        """The start-up caption, pure red picked from colour one's palette, and a paused run's
+        picture, in device pixels, against the simulation's own."""
+        s = page.scale
+        page.wait_title(r'^Vemmick 2  \w+: \d+ x \d+$')
+        area = ((DESIGN['picDest_LEFT'] + 1) * s, (DESIGN['picDest_TOP'] + 1) * s)
+        page.wait_pixel(area[0] + 40 * s, area[1] + 40 * s, COLOR_TWO, self.work)
+        page.click(DESIGN['cpOne_LEFT'] + 1, DESIGN['cpOne_TOP'] + 1)
+        page.wait_pixel(*self.swatch_one(page), 'FF0000', self.work)
+        paused = page.start_then_pause()
+        caption = re.sub(r'^Vemmick 2  ', '', paused)
+        shot = page.shot(os.path.join(self.work, 'run.png'))
+        result = subprocess.run([CHECK, shot, caption, str(area[0]), str(area[1]), str(3 * s), 'FF0000', COLOR_TWO],
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, f'the page does not match the simulation: {result.stderr}')
+        return paused, area
+
+    @staticmethod
+    def swatch_one(page):
+        return (DESIGN['picSrc1_LEFT'] + 2) * page.scale, (DESIGN['picSrc1_TOP'] + 10) * page.scale
+
+    def test_run_palettes_saves_and_screen_reader(self):
+        page = self.page()
+        paused, area = self.run_matches_simulation(page)
+        # The palette has the keyboard once clicked: Right takes the next cell's colour, Left the
+        # red again.
+        page.click(DESIGN['cpOne_LEFT'] + 1, DESIGN['cpOne_TOP'] + 1)
+        page.keys(Keys.ARROW_RIGHT)
+        wait('the swatch to take the next cell', lambda: page.pixel(*self.swatch_one(page), self.work) != 'FF0000')
+        page.keys(Keys.ARROW_LEFT)
+        page.wait_pixel(*self.swatch_one(page), 'FF0000', self.work)
+
+        # Saved by their shortcuts, the picture is the drawing area as the page shows it, and the
+        # animation's last frame is that picture; the caption stays.
+        shot = page.shot(os.path.join(self.work, 'paused.png'))
+        page.keys('s', modifiers=(Keys.CONTROL,))
+        picture = page.download('vemmick.png')
+        size = subprocess.run(['identify', '-format', '%wx%h', picture], capture_output=True, text=True).stdout
+        shown = os.path.join(self.work, 'shown.png')
+        subprocess.run(['convert', shot, '-crop', f'{size}+{area[0]}+{area[1]}', '+repage', shown], check=True)
+        self.assertTrue(same_pixels(picture, shown), 'the saved picture is not the one shown')
+        page.keys('s', modifiers=(Keys.CONTROL, Keys.SHIFT))
+        animation = page.download('vemmick.gif')
+        last = os.path.join(self.work, 'last.png')
+        subprocess.run(['convert', animation, '-coalesce', '-delete', '0--2', last], check=True)
+        self.assertTrue(same_pixels(picture, last), "the animation's last frame is not the picture")
+        self.assertEqual(page.title(), paused)
+
+        # With the page's screen reader switch on, every control is in the page under its name;
+        # the buttons as buttons.
+        page.driver.execute_script("""
+            for (const host of document.querySelectorAll('*'))
+                for (const button of host.shadowRoot ? host.shadowRoot.querySelectorAll('button') : [])
+                    button.click();""")
+        names = {'Clear image', 'Start', 'Stop', 'Pause', 'Milliseconds between cycles', 'Steps per cycle',
+                 'Select dot size', 'Select color one', 'Select color two', 'Drawing area', 'Color one', 'Color two'}
+
+        def tree():
+            nodes = page.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+            return {(node.get('role', {}).get('value'), node.get('name', {}).get('value')) for node in nodes}
+        found = wait('the controls in the accessibility tree', lambda: names <= {name for _, name in tree()} and tree())
+        for button in ('Clear image', 'Start', 'Stop', 'Pause'):
+            self.assertIn(('button', button), found)
+
+    def test_scaled_exactly(self):
+        self.run_matches_simulation(self.page(ratio=2))
+
+    def test_language_of_the_browser(self):
+        page = self.page(language='de-DE')
+        page.wait_title(r'^Vemmick 2  Größe: \d+ x \d+$')
+        page.click(*center('cmdStart'))
+        page.wait_title(r'^\d+ x \d+  Schritte: \d+  Farbe 1: \d+\s%  Farbe 2: \d+\s%$')
+
+    def test_starts_offline_once_visited(self):
+        site = Site()
+        page = Page(site.url)
+        try:
+            page.wait_title(r'Size')
+            wait('the service worker to keep the files',
+                 lambda: page.driver.execute_script('return !!navigator.serviceWorker.controller;'))
+            site.stop()
+            page.driver.refresh()
+            page.wait_title(r'^Vemmick 2  Size: \d+ x \d+$')
+        finally:
+            page.quit()
+
+
+if __name__ == '__main__':
+    unittest.main(argv=sys.argv[:1], verbosity=2)
