@@ -27,9 +27,13 @@ Loaded& Current()
 }
 
 // Where Qt's own catalogs are: Qt's folder on Linux (Debian's qt6-translations-l10n); on Windows
-// the release's own, beside the program, as Qt's deployment lays them out.
+// the release's own, beside the program, as Qt's deployment lays them out; in the browser, in the
+// program beside its own.
 QStringList QtCatalogFolders()
 {
+#ifdef Q_OS_WASM
+    return {Catalogs};
+#endif
     QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     if (QCoreApplication::instance())
         folders.prepend(QCoreApplication::applicationDirPath() + "/translations");
