@@ -90,13 +90,13 @@ void BackgroundTask::Start(const std::string& label, std::function<bool(TaskProg
         else
             dialog_->setValue(static_cast<int>(progress_->done_.load() * (Steps - 1)));
     });
-#ifdef Q_OS_WASM
-    work_ = std::move(work);
-    poll_->start(0);
-#else
-    poll_->start(PollMs);
-    thread_ = std::thread([this, work = std::move(work)] { runAll(work); });
-#endif
+    if (slices_) {
+        work_ = std::move(work);
+        poll_->start(0);
+    } else {
+        poll_->start(PollMs);
+        thread_ = std::thread([this, work = std::move(work)] { runAll(work); });
+    }
 }
 
 bool BackgroundTask::attempt(const std::function<void()>& part)

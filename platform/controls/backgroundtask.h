@@ -55,6 +55,9 @@ public:
     void Wait();
     // For tests: whether the work has returned; its done is still to run while Busy.
     bool WorkEnded() const { return ended_; }
+    // For tests: the browser's way (slices on the window's thread) or a thread of its own, for
+    // the tasks started from now on. Where threads run, a thread is the default.
+    static void RunInSlices(bool slices) { slices_ = slices; }
 
 private:
     // Runs part of the work; keeps what it threw as the task's failure. False after a throw.
@@ -67,6 +70,11 @@ private:
     // The window asked to close: it closes once the task has ended.
     void closeAfterwards();
     class CloseGuard;
+#ifdef Q_OS_WASM
+    static inline bool slices_ = true;
+#else
+    static inline bool slices_ = false;
+#endif
     Form& owner_;
     bool busy_ = false;
     std::thread thread_;
