@@ -4,6 +4,7 @@ events through its driver: start-up, a run against the simulation, the palettes,
 as downloads, the language and scale of the browser, what a screen reader is given, and a start
 with no network.
   browser_test.py SITE E2E_CHECK DESIGN_POINTS     SITE: the folder `make web` makes"""
+import base64
 import functools
 import http.server
 import os
@@ -61,7 +62,7 @@ class Site:
 class Page:
     """A headless Chromium showing the program, at a device pixel ratio and in a language."""
 
-    def __init__(self, url, ratio=1, language='en-US', width=900, height=700):
+    def __init__(self, url, ratio=1, language='en-US', width=900, height=700, script=''):
         # A whole ratio: a pixel of the program's own is `scale` device pixels and one CSS pixel.
         self.scale = ratio
         self.folder = tempfile.mkdtemp(prefix='vemmick-chromium.')
@@ -78,7 +79,7 @@ class Page:
         # Saves land in the downloads folder: without the browser's file pickers (Qt takes both or
         # neither), the program's files go the way of a download.
         self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
-                                    {'source': 'delete window.showSaveFilePicker; delete window.showOpenFilePicker;'})
+                                    {'source': 'delete window.showSaveFilePicker; delete window.showOpenFilePicker;' + script})
         self.driver.execute_cdp_cmd('Browser.setDownloadBehavior',
                                     {'behavior': 'allow', 'downloadPath': self.downloads})
         self.driver.get(url)
@@ -227,6 +228,21 @@ class Browser(unittest.TestCase):
         self.assertTrue(same_pixels(picture, last), "the animation's last frame is not the picture")
         self.assertEqual(page.title(), paused)
 
+        # Copied, the picture is on the browser's clipboard as PNG.
+        page.driver.execute_cdp_cmd('Browser.grantPermissions', {'origin': self.site.url.rstrip('/'),
+                                    'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        page.keys('c', modifiers=(Keys.CONTROL,))
+        copied = wait('a picture on the clipboard', lambda: page.driver.execute_async_script('''
+            const done = arguments[0];
+            navigator.clipboard.read().then(async items => {
+                const reader = new FileReader();
+                reader.onload = () => done(reader.result);
+                reader.readAsDataURL(await items[0].getType('image/png'));
+            }).catch(() => done(null));'''))
+        with open(os.path.join(self.work, 'copied.png'), 'wb') as file:
+            file.write(base64.b64decode(copied.split(',', 1)[1]))
+        self.assertTrue(same_pixels(picture, file.name), 'the copied picture is not the one shown')
+
         # With the page's screen reader switch on, every control is in the page under its name;
         # the buttons as buttons.
         page.driver.execute_script("""
@@ -251,6 +267,17 @@ class Browser(unittest.TestCase):
         page.wait_title(r'^Vemmick 2  Größe: \d+ x \d+$')
         page.click(*center('cmdStart'))
         page.wait_title(r'^\d+ x \d+  Schritte: \d+  Farbe 1: \d+\s%  Farbe 2: \d+\s%$')
+
+    def test_a_refused_copy_says_so(self):
+        # A browser without the clipboard's picture items: a message box comes over the middle of
+        # the drawing.
+        page = self.page(script='delete window.ClipboardItem;')
+        page.wait_title(r'Size')
+        middle = page.driver.execute_script('return [Math.floor(innerWidth / 2), Math.floor(innerHeight / 2)];')
+        page.wait_pixel(*middle, COLOR_TWO, self.work)
+        page.click(*middle)
+        page.keys('c', modifiers=(Keys.CONTROL,))
+        wait('a message over the drawing', lambda: page.pixel(*middle, self.work) != COLOR_TWO)
 
     def test_starts_offline_once_visited(self):
         site = Site()
