@@ -66,7 +66,7 @@ std::optional<QString> ShowQtSave(QWidget& owner, const FileDialog& settings, co
 bool FileDialog::ShowSave()
 {
 #ifdef Q_OS_WASM
-    return true;
+    return true; // the browser asks, once the file is handed over
 #endif
     const QString proposed = QDir(QString::fromStdString(InitDir)).filePath(QString::fromStdString(FileName));
     std::optional<QString> path;

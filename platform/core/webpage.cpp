@@ -95,6 +95,16 @@ void ClipboardRefused()
         refused();
 }
 
+// Hands the PNG to the browser's clipboard; false where the browser has no clipboard for pictures.
+// A refusal that comes later (the page not allowed to write there) calls ClipboardRefused.
+EM_JS(bool, OfferToClipboard, (const char* png, int size), {
+    if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined')
+        return false;
+    const blob = new Blob([HEAPU8.slice(png, png + size)], {type: 'image/png'});
+    navigator.clipboard.write([new ClipboardItem({'image/png': blob})]).catch(() => Module.vemmickClipboardRefused());
+    return true;
+});
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vemmick_webpage) { emscripten::function("vemmickClipboardRefused", &ClipboardRefused); }
@@ -119,16 +129,7 @@ void OfferFile(const QByteArray& bytes, const std::string& name)
 void CopyPicture(const QByteArray& png, std::function<void()> refused)
 {
     PendingRefusal() = std::move(refused);
-    const bool offered = EM_ASM_INT(
-        {
-            if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined')
-                return 0;
-            const blob = new Blob([HEAPU8.slice($0, $0 + $1)], {type : 'image/png'});
-            navigator.clipboard.write([new ClipboardItem({'image/png' : blob})]).catch(() => Module.vemmickClipboardRefused());
-            return 1;
-        },
-        png.constData(), png.size());
-    if (!offered)
+    if (!OfferToClipboard(png.constData(), static_cast<int>(png.size())))
         ClipboardRefused();
 }
 
