@@ -89,7 +89,7 @@ windows:
 	@./scripts/install-deps.sh windows
 	gif=$${XDG_CACHE_HOME:-$$HOME/.cache}/vemmick/giflib-mingw; \
 	[ -f $$gif/lib/libgif.a ] || ./scripts/build-giflib.sh windows $$gif; \
-	qt=$$(./scripts/qt-mingw.sh) && cmake -S . -B build-windows $(CMAKE_GEN) $(if $(filter ON,$(WINDOWS_TESTS)),$(CCACHE)) -DCMAKE_BUILD_TYPE=Release \
+	qt=$$(./scripts/qt-prefix.sh windows) && cmake -S . -B build-windows $(CMAKE_GEN) $(if $(filter ON,$(WINDOWS_TESTS)),$(CCACHE)) -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
 	    -DGIF_INCLUDE_DIR=$$gif/include -DGIF_LIBRARY=$$gif/lib/libgif.a \
 	    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -97,7 +97,7 @@ windows:
 	cmake --build build-windows -j $(JOBS)
 
 # Built in a Debian 13 root with its emscripten (scripts/web.sh), with the Qt for WebAssembly of
-# ../shared/qt6-wasm or one built once from Debian's source (scripts/qt-wasm.sh).
+# ../shared/qt6-wasm or one built once from Debian's source (scripts/qt-prefix.sh).
 web:
 	@./scripts/install-deps.sh web
 	./scripts/web.sh $(JOBS)

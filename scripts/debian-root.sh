@@ -6,7 +6,21 @@
 # kind is made without downloading anything. ARCH makes a root of another architecture (its programs
 # run through binfmt_misc: scripts/binfmt.sh).
 #   scripts/debian-root.sh RELEASE DIR [INCLUDE [VARIANT [ARCH]]]     as root; INCLUDE: comma-separated
+#   scripts/debian-root.sh --kept NAME RELEASE [INCLUDE [VARIANT [ARCH]]]
+#       makes the root once, as ~/.cache/vemmick/NAME, and prints its path (what it made, on stderr)
 set -euo pipefail
+if [ "$1" = --kept ]; then
+    root=${XDG_CACHE_HOME:-$HOME/.cache}/vemmick/$2
+    if [ ! -e "$root.ready" ]; then
+        echo "making the Debian $3 root $2 in $root (once)" >&2
+        started=$(date +%s)
+        "$0" "$3" "$root" "${@:4}" >&2
+        touch "$root.ready"
+        echo "made in $(($(date +%s) - started)) s: $(du -sxm "$root" | cut -f1) MB" >&2
+    fi
+    echo "$root"
+    exit 0
+fi
 release=$1 root=$2 include=${3:-} variant=${4:-} arch=${5:-}
 case $release in
 12) codename=bookworm ;;

@@ -10,7 +10,7 @@ set -euo pipefail
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$(mktemp -d)}
 # Both builds take the same Qt for Windows: the one this checkout would take.
-QT_MINGW_PREFIX=$("$checkout/scripts/qt-mingw.sh")
+QT_MINGW_PREFIX=$("$checkout/scripts/qt-prefix.sh" windows)
 export QT_MINGW_PREFIX
 
 sums=()

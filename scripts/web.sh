@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${1:-$(nproc)}
-qt=$(realpath "$(./scripts/qt-wasm.sh)")
+qt=$(./scripts/qt-prefix.sh web)
 gif=${XDG_CACHE_HOME:-$HOME/.cache}/vemmick/giflib-web
 [ -f "$gif/lib/libgif.a" ] || ./scripts/build-giflib.sh web "$gif" "$qt"
 ./scripts/in-web-root.sh "$qt" "$qt/bin/qt-cmake" -S . -B build-wasm -G Ninja -Wno-dev \
