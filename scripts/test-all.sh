@@ -16,11 +16,13 @@ $timed "installing what is missing" ./scripts/install-deps.sh test
 # The Debian roots for the Windows screen-reader test and the other architectures are made beside
 # the builds: debootstrap and apt mostly wait for the network and the disk, the builds for the
 # processors. Each is made once and kept.
-roots_log=$(mktemp) cross_log=$(mktemp)
-trap 'rm -f "$roots_log" "$cross_log"' EXIT
-$timed "* the Debian roots, if not made yet" sh -c './scripts/wine10-root.sh && ./scripts/web-root.sh && ./scripts/cross-root.sh "$@"' roots "$@" \
+roots_log=$(mktemp) web_log=$(mktemp) cross_log=$(mktemp)
+trap 'rm -f "$roots_log" "$web_log" "$cross_log"' EXIT
+$timed "* the Debian roots, if not made yet" sh -c './scripts/wine10-root.sh && ./scripts/cross-root.sh "$@"' roots "$@" \
     >"$roots_log" 2>&1 &
 roots=$!
+$timed "* web: its Debian 13 root, if not made yet" ./scripts/web-root.sh >"$web_log" 2>&1 &
+web_root=$!
 
 $timed "amd64: build" make --no-print-directory build-test
 $timed "amd64: suite" ./scripts/ctest-all.sh build "$jobs"
@@ -31,6 +33,7 @@ $timed "sanitizers: suite" ./scripts/ctest-all.sh build-sanitize "$jobs" -E '^(i
 $timed "windows: build" make --no-print-directory windows WINDOWS_TESTS=ON
 wait "$roots" || { cat "$roots_log" >&2; $timed --table; exit 1; }
 # The browser build, then its suite in Chromium, checked against this machine's simulation.
+wait "$web_root" || { cat "$web_log" >&2; $timed --table; exit 1; }
 $timed "web: build" ./scripts/web.sh "$jobs"
 $timed "web: suite in Chromium" /usr/bin/python3 tests/web/browser_test.py build-web build/tests/e2e/e2e_check build/design-points.sh
 
