@@ -212,10 +212,12 @@ class Browser(unittest.TestCase):
         page.keys(Keys.ARROW_LEFT)
         page.wait_pixel(*self.swatch_one(page), 'FF0000', self.work)
 
-        # Saved by their shortcuts, the picture is the drawing area as the page shows it, and the
-        # animation's last frame is that picture; the caption stays.
+        # Saved from the drawing area's menu (its second command) and by its shortcut, the picture
+        # is the drawing area as the page shows it, and the animation's last frame is that
+        # picture; the caption stays.
         shot = page.shot(os.path.join(self.work, 'paused.png'))
-        page.keys('s', modifiers=(Keys.CONTROL,))
+        page.click(200, 200, button='right')
+        page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
         picture = page.download('vemmick.png')
         size = subprocess.run(['identify', '-format', '%wx%h', picture], capture_output=True, text=True).stdout
         shown = os.path.join(self.work, 'shown.png')
@@ -262,9 +264,14 @@ class Browser(unittest.TestCase):
     def test_scaled_exactly(self):
         self.run_matches_simulation(self.page(ratio=2))
 
-    def test_language_of_the_browser(self):
+    def test_language_and_size_of_the_page(self):
         page = self.page(language='de-DE')
-        page.wait_title(r'^Vemmick 2  Größe: \d+ x \d+$')
+        size = page.wait_title(r'^Vemmick 2  Größe: \d+ x \d+$')
+        # The window follows the page: a smaller browser window gives a smaller grid.
+        width, height = map(int, re.findall(r'\d+', size)[1:])
+        page.driver.set_window_size(700, 600)
+        smaller = page.wait_title(r'^Vemmick 2  Größe: \d+ x \d+$' + f'(?<!{width} x {height})')
+        self.assertLess(int(re.findall(r'\d+', smaller)[1]), width)
         page.click(*center('cmdStart'))
         page.wait_title(r'^\d+ x \d+  Schritte: \d+  Farbe 1: \d+\s%  Farbe 2: \d+\s%$')
 
