@@ -104,6 +104,8 @@ web:
 
 serve-web:
 	@[ -f build-web/index.html ] || { echo "nothing to serve: make web first" >&2; exit 1; }
+	@python3 -c "import socket; socket.socket().bind(('127.0.0.1', 8080))" 2>/dev/null \
+	    || { echo "port 8080 is taken: another server runs there" >&2; exit 1; }
 	@echo "serving Vemmick 2 for the browser on http://127.0.0.1:8080/ (Ctrl+C stops)"
 	@cd build-web && exec python3 -m http.server 8080 --bind 127.0.0.1 >/dev/null 2>&1
 
