@@ -9,6 +9,8 @@ jobs=${1:-$(nproc)}
 qt=$(./scripts/qt-prefix.sh web)
 gif=${XDG_CACHE_HOME:-$HOME/.cache}/vemmick/giflib-web
 [ -f "$gif/lib/libgif.a" ] || ./scripts/build-giflib.sh web "$gif" "$qt"
+# A build folder made with another Qt starts over.
+[ ! -f build-wasm/CMakeCache.txt ] || grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-wasm/CMakeCache.txt || rm -rf build-wasm
 # Compiled through the root's ccache, its cache kept beside the root's: a second build compiles
 # only what changed.
 export CCACHE_DIR=${XDG_CACHE_HOME:-$HOME/.cache}/vemmick/ccache-web CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
