@@ -20,6 +20,9 @@ import unittest
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 
 SITE, CHECK, POINTS = sys.argv[1:4]
@@ -104,6 +107,12 @@ class Page:
             actions.w3c_actions.pointer_action.click()
         else:
             actions.w3c_actions.pointer_action.context_click()
+        actions.perform()
+
+    def tap(self, x, y):
+        """A finger's tap at the program's point x, y."""
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
+        actions.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
         actions.perform()
 
     def keys(self, *keys, modifiers=()):
@@ -264,9 +273,19 @@ class Browser(unittest.TestCase):
     def test_scaled_exactly(self):
         self.run_matches_simulation(self.page(ratio=2))
 
-    def test_language_and_size_of_the_page(self):
+    def test_language_size_touch_and_menu_key(self):
         page = self.page(language='de-DE')
         size = page.wait_title(r'^Vemmick 2  Größe: \d+ x \d+$')
+        # A tap on colour two's palette picks its first cell, pure red.
+        page.tap(DESIGN['cpTwo_LEFT'] + 1, DESIGN['cpTwo_TOP'] + 1)
+        page.wait_pixel(DESIGN['picSrc0_LEFT'] + 2, DESIGN['picSrc0_TOP'] + 10, 'FF0000', self.work)
+        # Shift+F10 on the drawing area opens its menu at its corner, Escape closes it.
+        corner = (DESIGN['picDest_LEFT'] + 60, DESIGN['picDest_TOP'] + 12)
+        page.click(300, 300)
+        page.keys(Keys.F10, modifiers=(Keys.SHIFT,))
+        wait('the menu', lambda: page.pixel(*corner, self.work) != COLOR_TWO)
+        page.keys(Keys.ESCAPE)
+        page.wait_pixel(*corner, COLOR_TWO, self.work)
         # The window follows the page: a smaller browser window gives a smaller grid.
         width, height = map(int, re.findall(r'\d+', size)[1:])
         page.driver.set_window_size(700, 600)
