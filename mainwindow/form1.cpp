@@ -237,7 +237,7 @@ void Form1::mnuSaveAnimation_Click()
     };
     saveTask_.Start(
         Tr(design::SavingAnimation),
-        [run, maker, file](platform::TaskProgress& progress) {
+        [run, maker, file](platform::TaskProgress& progress) { // run: what the maker reads
             if (!maker->Step(progress))
                 return false;
             file->Write(maker->TakeBytes(), [&progress] { return progress.Cancelled(); });

@@ -51,7 +51,6 @@ BackgroundTask::~BackgroundTask()
 {
     if (progress_)
         progress_->cancelled_ = true;
-    work_ = nullptr;
     if (thread_.joinable())
         thread_.join();
     delete dialog_.data(); // with its poll timer: neither may call on this object any more

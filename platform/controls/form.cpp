@@ -23,27 +23,20 @@ Form::Form(const std::string& caption, int interiorWidthTwips, int interiorHeigh
 {
     attachWidget(*window_);
     window_->setWindowTitle(QString::fromStdString(caption));
-    caption_ = caption;
     window_->resize(interiorWidthTwips / TwipsPerPixel, interiorHeightTwips / TwipsPerPixel);
 }
 
 Form::~Form() = default;
 
-#ifdef Q_OS_WASM
-std::string Form::Caption() const { return caption_; }
-#else
 std::string Form::Caption() const { return window_->windowTitle().toStdString(); }
-#endif
 
 void Form::setCaption(const std::string& caption)
 {
-#ifdef Q_OS_WASM
-    caption_ = caption;
-    if (window_->isVisible())
-        webpage::SetTitle(caption);
-#else
     window_->setWindowTitle(QString::fromStdString(caption));
     ReportNameChanged(*window_); // a screen reader reads the title as the window's name
+#ifdef Q_OS_WASM
+    if (window_->isVisible())
+        webpage::SetTitle(caption);
 #endif
 }
 

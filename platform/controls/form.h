@@ -51,7 +51,6 @@ private:
     void applyTabOrder();
 
     std::unique_ptr<ContainerWidget> window_;
-    std::string caption_; // in the browser, where the page's title shows it
     bool userMode_;
     bool loaded_ = false;
     QSize reported_{-1, -1};

@@ -145,14 +145,16 @@ class Page:
         self.click(*center('cmdStart'))
         self.wait_title(r'Steps')
         self.click(*center('chkPause'))
-        paused = [None, self.title()]
+        # Paused once the title has stayed the same for longer than a run takes to write it again
+        # (four times a second at least).
+        seen = {'title': None, 'since': 0.0}
 
-        def still():
-            time.sleep(0.3)
-            paused[:] = [paused[1], self.title()]
-            return paused[0] == paused[1]
-        wait('the run to pause', still)
-        return paused[1]
+        def settled():
+            title = self.title()
+            if title != seen['title']:
+                seen.update(title=title, since=time.monotonic())
+            return time.monotonic() - seen['since'] > 0.6 and title
+        return wait('the run to pause', settled)
 
     def download(self, name):
         path = os.path.join(self.downloads, name)
