@@ -7,6 +7,10 @@
 #include <QCommandLineParser>
 #include <QSettings>
 
+#if defined(Q_OS_WASM)
+#include "webpage.h"
+#endif
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -164,6 +168,9 @@ bool Application::DisplayAvailable()
 void Application::UseWholeScaleFactors()
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+#if defined(Q_OS_WASM)
+    webpage::UseWholeDevicePixels(); // the browser's ratio is not Qt's to round
+#endif
 }
 
 Application::Application(int& argc, char** argv, const About& about)

@@ -105,9 +105,65 @@ EM_JS(bool, OfferToClipboard, (const char* png, int size), {
     return true;
 });
 
+// Qt is told the whole ratio, and the page's container for the program is zoomed by whole/ratio,
+// so that each of its CSS pixels covers exactly `whole` device pixels. Within the container the
+// browser measures (getBoundingClientRect) and places the pointer (offsetX, offsetY) in the page's
+// pixels; Qt takes both in the container's own, so both are given to it that way.
+// Nearest-neighbour sampling keeps the canvas's pixels from being smoothed where the browser
+// would.
+EM_JS(void, ScaleToWholePixels, (), {
+    const container = Module.qtContainerElements && Module.qtContainerElements[0];
+    if (!container)
+        return;
+    const owner = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ? window : Window.prototype;
+    const browserRatio = Object.getOwnPropertyDescriptor(owner, 'devicePixelRatio').get.bind(window);
+    const whole = () => Math.max(1, Math.round(browserRatio()));
+    const scale = () => whole() / browserRatio();
+    Object.defineProperty(window, 'devicePixelRatio', {configurable: true, get: whole});
+
+    const fit = () => {
+        const s = scale();
+        container.style.zoom = s === 1 ? '' : s;
+        container.style.imageRendering = s === 1 ? '' : 'pixelated';
+    };
+    fit();
+    window.addEventListener('resize', fit);
+
+    const within = element => {
+        for (let node = element; node; node = node.getRootNode().host)
+            if (container.contains(node))
+                return true;
+        return false;
+    };
+    const measure = Element.prototype.getBoundingClientRect;
+    Element.prototype.getBoundingClientRect = function() {
+        const rect = measure.call(this);
+        const s = scale();
+        if (s === 1 || !within(this))
+            return rect;
+        const origin = measure.call(container);
+        return new DOMRect(origin.x + (rect.x - origin.x) / s, origin.y + (rect.y - origin.y) / s,
+                           rect.width / s, rect.height / s);
+    };
+    const toOwnPixels = event => {
+        const s = scale();
+        const target = event.composedPath()[0];
+        if (s === 1 || !(target instanceof Element) || !within(target))
+            return;
+        const rect = measure.call(target);
+        Object.defineProperty(event, 'offsetX', {value: (event.clientX - rect.left) / s});
+        Object.defineProperty(event, 'offsetY', {value: (event.clientY - rect.top) / s});
+    };
+    for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'pointerenter',
+                        'pointerleave', 'pointerover', 'pointerout', 'wheel'])
+        window.addEventListener(type, toOwnPixels, {capture: true, passive: true});
+});
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vemmick_webpage) { emscripten::function("vemmickClipboardRefused", &ClipboardRefused); }
+
+void UseWholeDevicePixels() { ScaleToWholePixels(); }
 
 void FillPage(QWidget& window)
 {

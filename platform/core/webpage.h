@@ -12,6 +12,11 @@ class QWidget;
 
 namespace platform::webpage {
 
+// Draws by the desktop's rule for scaling: a whole number of device pixels to each of the program's
+// pixels, the nearest to the browser's ratio (1.25 gives 1, 1.5 gives 2), so that every dot is an
+// equal square of whole device pixels at any zoom. Before the application is made.
+void UseWholeDevicePixels();
+
 // Shows the window as the page: from the page's top-left corner, following the page's size.
 void FillPage(QWidget& window);
 

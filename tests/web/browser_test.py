@@ -66,8 +66,10 @@ class Page:
     """A headless Chromium showing the program, at a device pixel ratio and in a language."""
 
     def __init__(self, url, ratio=1, language='en-US', width=900, height=700, script=''):
-        # A whole ratio: a pixel of the program's own is `scale` device pixels and one CSS pixel.
-        self.scale = ratio
+        # A pixel of the program's own is `scale` device pixels, the whole number nearest the ratio,
+        # and `scale / ratio` CSS pixels.
+        self.scale = max(1, round(ratio))
+        self.css = self.scale / ratio
         self.folder = tempfile.mkdtemp(prefix='vemmick-chromium.')
         self.downloads = os.path.join(self.folder, 'downloads')
         options = webdriver.ChromeOptions()
@@ -99,10 +101,14 @@ class Page:
         return wait(f"a title matching '{pattern}' (it is '{self.title()}')",
                     lambda: re.search(pattern, self.title()) and self.title())
 
+    def at(self, x, y):
+        """The middle of the program's pixel x, y, in the page's CSS pixels."""
+        return (x + 0.5) * self.css, (y + 0.5) * self.css
+
     def click(self, x, y, button='left'):
         """A real click at the program's point x, y."""
         actions = ActionChains(self.driver)
-        actions.w3c_actions.pointer_action.move_to_location(x, y)
+        actions.w3c_actions.pointer_action.move_to_location(*self.at(x, y))
         if button == 'left':
             actions.w3c_actions.pointer_action.click()
         else:
@@ -112,7 +118,7 @@ class Page:
     def tap(self, x, y):
         """A finger's tap at the program's point x, y."""
         actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
-        actions.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
+        actions.pointer_action.move_to_location(*self.at(x, y)).pointer_down().pointer_up()
         actions.perform()
 
     def keys(self, *keys, modifiers=()):
@@ -208,6 +214,22 @@ class Browser(unittest.TestCase):
         self.assertEqual(result.returncode, 0, f'the page does not match the simulation: {result.stderr}')
         return paused, area
 
+    def save_picture(self, page, area, choose):
+        """Save Picture As from the drawing area's menu, its command chosen by choose(): the PNG, a
+        pixel of it `scale` device pixels wide, is the drawing area as the page shows it."""
+        shot = page.shot(os.path.join(self.work, 'paused.png'))
+        page.click(200, 200, button='right')
+        choose()
+        picture = page.download('vemmick.png')
+        width, height = map(int, subprocess.run(['identify', '-format', '%w %h', picture], capture_output=True,
+                                                text=True).stdout.split())
+        shown, scaled = os.path.join(self.work, 'shown.png'), os.path.join(self.work, 'scaled.png')
+        subprocess.run(['convert', shot, '-crop', f'{width * page.scale}x{height * page.scale}+{area[0]}+{area[1]}',
+                        '+repage', shown], check=True)
+        subprocess.run(['convert', picture, '-scale', f'{100 * page.scale}%', scaled], check=True)
+        self.assertTrue(same_pixels(scaled, shown), 'the saved picture is not the one shown')
+        return picture
+
     @staticmethod
     def swatch_one(page):
         return (DESIGN['picSrc1_LEFT'] + 2) * page.scale, (DESIGN['picSrc1_TOP'] + 10) * page.scale
@@ -226,14 +248,7 @@ class Browser(unittest.TestCase):
         # Saved from the drawing area's menu (its second command) and by its shortcut, the picture
         # is the drawing area as the page shows it, and the animation's last frame is that
         # picture; the caption stays.
-        shot = page.shot(os.path.join(self.work, 'paused.png'))
-        page.click(200, 200, button='right')
-        page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
-        picture = page.download('vemmick.png')
-        size = subprocess.run(['identify', '-format', '%wx%h', picture], capture_output=True, text=True).stdout
-        shown = os.path.join(self.work, 'shown.png')
-        subprocess.run(['convert', shot, '-crop', f'{size}+{area[0]}+{area[1]}', '+repage', shown], check=True)
-        self.assertTrue(same_pixels(picture, shown), 'the saved picture is not the one shown')
+        picture = self.save_picture(page, area, lambda: page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER))
         page.keys('s', modifiers=(Keys.CONTROL, Keys.SHIFT))
         animation = page.download('vemmick.gif')
         last = os.path.join(self.work, 'last.png')
@@ -273,7 +288,14 @@ class Browser(unittest.TestCase):
             self.assertIn(('button', button), found)
 
     def test_scaled_exactly(self):
-        self.run_matches_simulation(self.page(ratio=2))
+        # At a fractional ratio the program draws at the nearest whole one, as on the desktop; the
+        # pointer lands where the page shows its point, in the menu's window too (its second
+        # command, 40 pixels below and right of where it opened).
+        for ratio in (2, 1.25, 1.5):
+            with self.subTest(ratio=ratio):
+                page = self.page(ratio=ratio)
+                _, area = self.run_matches_simulation(page)
+                self.save_picture(page, area, lambda: page.click(240, 240))
 
     def test_language_size_touch_and_menu_key(self):
         page = self.page(language='de-DE')
