@@ -118,7 +118,10 @@ EM_JS(void, ScaleToWholePixels, (), {
     const owner = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ? window : Window.prototype;
     const browserRatio = Object.getOwnPropertyDescriptor(owner, 'devicePixelRatio').get.bind(window);
     const whole = () => Math.max(1, Math.round(browserRatio()));
-    const scale = () => whole() / browserRatio();
+    const scale = () => {
+        const s = whole() / browserRatio();
+        return Math.abs(s - 1) < 1e-6 ? 1 : s; // a whole ratio that comes with a rounding error
+    };
     Object.defineProperty(window, 'devicePixelRatio', {configurable: true, get: whole});
 
     const fit = () => {
@@ -126,6 +129,8 @@ EM_JS(void, ScaleToWholePixels, (), {
         container.style.zoom = s === 1 ? '' : s;
         container.style.imageRendering = s === 1 ? '' : 'pixelated';
     };
+    // The browser's zoom changes the ratio and resizes the window; this comes before Qt's own
+    // measuring at a resize.
     fit();
     window.addEventListener('resize', fit);
 
