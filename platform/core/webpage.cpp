@@ -164,6 +164,15 @@ EM_JS(void, ScaleToWholePixels, (), {
         window.addEventListener(type, toOwnPixels, {capture: true, passive: true});
 });
 
+// A page smaller than this scrolls rather than cut the window off.
+EM_JS(void, KeepPageAtLeast, (int width, int height), {
+    const container = Module.qtContainerElements && Module.qtContainerElements[0];
+    if (container) {
+        container.style.minWidth = width + 'px';
+        container.style.minHeight = height + 'px';
+    }
+});
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vemmick_webpage) { emscripten::function("vemmickClipboardRefused", &ClipboardRefused); }
@@ -172,6 +181,7 @@ void UseWholeDevicePixels() { ScaleToWholePixels(); }
 
 void FillPage(QWidget& window)
 {
+    KeepPageAtLeast(window.width(), window.height());
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.showMaximized();
 }

@@ -17,7 +17,8 @@ namespace platform::webpage {
 // equal square of whole device pixels at any zoom. Before the application is made.
 void UseWholeDevicePixels();
 
-// Shows the window as the page: from the page's top-left corner, following the page's size.
+// Shows the window as the page: from the page's top-left corner, following the page's size down to
+// the window's size as designed; a smaller page scrolls.
 void FillPage(QWidget& window);
 
 // The page's title, the browser tab's text. Written at most four times a second, since a title

@@ -317,6 +317,16 @@ class Browser(unittest.TestCase):
         self.assertLess(int(re.findall(r'\d+', smaller)[1]), width)
         page.click(*center('cmdStart'))
         page.wait_title(r'^\d+ x \d+  Schritte: \d+  Farbe 1: \d+\s%  Farbe 2: \d+\s%$')
+        # A page smaller than the window as designed scrolls: colour two's palette, past its right
+        # edge, is reached so, and a click there takes that palette's colour.
+        page.driver.set_window_size(400, 300)
+        extent = [DESIGN['FORM_WIDTH'], DESIGN['FORM_HEIGHT']]
+        wait('the page to scroll', lambda: page.driver.execute_script(
+            'return [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight];') == extent)
+        left = page.driver.execute_script('scrollTo(document.scrollingElement.scrollWidth, 0); return scrollX;')
+        page.click(DESIGN['cpTwo_LEFT'] + 20 - left, DESIGN['cpTwo_TOP'] + 1)
+        wait('colour two to change', lambda: page.pixel(DESIGN['picSrc0_LEFT'] + 2 - left, DESIGN['picSrc0_TOP'] + 10,
+                                                        self.work) != 'FF0000')
 
     def test_a_refused_copy_says_so(self):
         # A browser without the clipboard's picture items: a message box comes over the middle of
