@@ -56,8 +56,14 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        // The platforms turn the Menu key into a context menu event; Shift+F10 is ours to turn.
-        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        // The desktops turn the Menu key into a context menu event, the browser does not; Shift+F10
+        // is ours to turn everywhere.
+#ifdef Q_OS_WASM
+        const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+#else
+        const bool menuKey = false;
+#endif
+        if (menuKey || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
             owner_.ContextMenu(owner_.borderWidth(), owner_.borderWidth(), true);
             return;
         }

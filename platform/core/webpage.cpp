@@ -164,6 +164,23 @@ EM_JS(void, ScaleToWholePixels, (), {
         window.addEventListener(type, toOwnPixels, {capture: true, passive: true});
 });
 
+// A closing popup (a menu, a list) takes the page's focus with it, and the keys would then go
+// nowhere: the element of the program's that had the focus before gets it back.
+EM_JS(void, KeepKeysInPage, (), {
+    let focused = [];
+    document.addEventListener('focusin', event => {
+        const target = event.composedPath()[0];
+        focused = focused.filter(element => element !== target && element.isConnected).concat([target]).slice(-8);
+    }, true);
+    document.addEventListener('focusout', () => setTimeout(() => {
+        if (document.activeElement !== document.body || !document.hasFocus())
+            return;
+        const previous = focused.filter(element => element.isConnected).pop();
+        if (previous)
+            previous.focus();
+    }), true);
+});
+
 // A page smaller than this scrolls rather than cut the window off.
 EM_JS(void, KeepPageAtLeast, (int width, int height), {
     const container = Module.qtContainerElements && Module.qtContainerElements[0];
@@ -182,6 +199,7 @@ void UseWholeDevicePixels() { ScaleToWholePixels(); }
 void FillPage(QWidget& window)
 {
     KeepPageAtLeast(window.width(), window.height());
+    KeepKeysInPage();
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.showMaximized();
 }

@@ -130,6 +130,12 @@ class Page:
             actions.key_up(modifier)
         actions.perform()
 
+    def menu_key(self):
+        """The Menu key, which the driver's own keys do not have."""
+        for kind in ('rawKeyDown', 'keyUp'):
+            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+                'type': kind, 'key': 'ContextMenu', 'code': 'ContextMenu', 'windowsVirtualKeyCode': 93})
+
     def shot(self, path):
         """The page in device pixels."""
         with open(path, 'wb') as file:
@@ -303,13 +309,15 @@ class Browser(unittest.TestCase):
         # A tap on colour two's palette picks its first cell, pure red.
         page.tap(DESIGN['cpTwo_LEFT'] + 1, DESIGN['cpTwo_TOP'] + 1)
         page.wait_pixel(DESIGN['picSrc0_LEFT'] + 2, DESIGN['picSrc0_TOP'] + 10, 'FF0000', self.work)
-        # Shift+F10 on the drawing area opens its menu at its corner, Escape closes it.
+        # Shift+F10 and the Menu key on the drawing area open its menu at its corner, Escape closes
+        # it.
         corner = (DESIGN['picDest_LEFT'] + 60, DESIGN['picDest_TOP'] + 12)
         page.click(300, 300)
-        page.keys(Keys.F10, modifiers=(Keys.SHIFT,))
-        wait('the menu', lambda: page.pixel(*corner, self.work) != COLOR_TWO)
-        page.keys(Keys.ESCAPE)
-        page.wait_pixel(*corner, COLOR_TWO, self.work)
+        for press in (lambda: page.keys(Keys.F10, modifiers=(Keys.SHIFT,)), page.menu_key):
+            press()
+            wait('the menu', lambda: page.pixel(*corner, self.work) != COLOR_TWO)
+            page.keys(Keys.ESCAPE)
+            page.wait_pixel(*corner, COLOR_TWO, self.work)
         # The window follows the page: a smaller browser window gives a smaller grid.
         width, height = map(int, re.findall(r'\d+', size)[1:])
         page.driver.set_window_size(700, 600)
