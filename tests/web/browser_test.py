@@ -3,7 +3,7 @@
 events through its driver: start-up, a run against the simulation, the palettes, the saves caught
 as downloads, the language and scale of the browser, what a screen reader is given, and a start
 with no network.
-  browser_test.py SITE E2E_CHECK DESIGN_POINTS     SITE: the folder `make web` makes"""
+  browser_test.py SITE E2E_CHECK DESIGN_POINTS [TEST...]     SITE: the folder `make web` makes"""
 import base64
 import functools
 import http.server
@@ -152,10 +152,11 @@ class Page:
     def wait_pixel(self, x, y, color, folder):
         wait(f'pixel {x},{y} to be {color}', lambda: self.pixel(x, y, folder) == color)
 
-    def start_then_pause(self):
-        """Start, its first cycle, then Pause: the run frozen, and its caption returned."""
+    def start_then_pause(self, steps=r'\d+'):
+        """Start, a run until its caption shows `steps`, then Pause: the run frozen, and its caption
+        returned."""
         self.click(*center('cmdStart'))
-        self.wait_title(r'Steps')
+        self.wait_title(rf'  {steps} Steps')
         self.click(*center('chkPause'))
         # Paused once the title has stayed the same for longer than a run takes to write it again
         # (four times a second at least).
@@ -336,6 +337,27 @@ class Browser(unittest.TestCase):
         wait('colour two to change', lambda: page.pixel(DESIGN['picSrc0_LEFT'] + 2 - left, DESIGN['picSrc0_TOP'] + 10,
                                                         self.work) != 'FF0000')
 
+    def test_a_long_save_cancelled(self):
+        # A run of 100 cycles of the most steps, saved with the browser's one thread slowed: the
+        # save shows its progress, and Escape cancels it between two of its slices; no GIF comes,
+        # while a picture saved next does.
+        page = self.page()
+        page.wait_title(r'Size')
+        page.click(*center('cboSteps'))
+        page.keys(Keys.END, Keys.ENTER)
+        page.start_then_pause(steps=r'\d{8,}')
+        middle = page.driver.execute_script('return [Math.floor(innerWidth / 2), Math.floor(innerHeight / 2)];')
+        paused = page.pixel(*middle, self.work)
+        page.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 10})
+        page.keys('s', modifiers=(Keys.CONTROL, Keys.SHIFT))
+        wait('the progress', lambda: page.pixel(*middle, self.work) != paused)
+        page.keys(Keys.ESCAPE)
+        page.wait_pixel(*middle, paused, self.work)
+        page.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 1})
+        page.keys('s', modifiers=(Keys.CONTROL,))
+        page.download('vemmick.png')
+        self.assertEqual(os.listdir(page.downloads), ['vemmick.png'])
+
     def test_a_refused_copy_says_so(self):
         # A browser without the clipboard's picture items: a message box comes over the middle of
         # the drawing.
@@ -362,4 +384,4 @@ class Browser(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
