@@ -369,13 +369,16 @@ class Browser(unittest.TestCase):
         page.keys('c', modifiers=(Keys.CONTROL,))
         wait('a message over the drawing', lambda: page.pixel(*middle, self.work) != COLOR_TWO)
 
-    def test_starts_offline_once_visited(self):
+    def test_installable_and_starts_offline_once_visited(self):
         site = Site()
         page = Page(site.url)
         try:
             page.wait_title(r'Size')
             wait('the service worker to keep the files',
                  lambda: page.driver.execute_script('return !!navigator.serviceWorker.controller;'))
+            # The browser would offer to install it as an app.
+            self.assertEqual(page.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}),
+                             {'installabilityErrors': []})
             site.stop()
             page.driver.refresh()
             page.wait_title(r'^Vemmick 2  Size: \d+ x \d+$')
