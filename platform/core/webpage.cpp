@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -80,6 +81,57 @@ private:
     QElapsedTimer written_;
     QString wanted_;
     bool open_ = false;
+};
+
+// Qt hands the browser the whole window's pixels at every update, however little of it changed:
+// at 50 cycles a second, most of what a run of one step a cycle costs the browser. The page is
+// told what the window's widgets painted, and hands over only that.
+EM_JS(void, AddDamage, (int left, int top, int width, int height), {
+    const ratio = window.devicePixelRatio;
+    const damage = [Math.floor(left * ratio), Math.floor(top * ratio),
+                    Math.ceil((left + width) * ratio), Math.ceil((top + height) * ratio)];
+    const d = Module.vemmickDamage;
+    Module.vemmickDamage = d ? [Math.min(d[0], damage[0]), Math.min(d[1], damage[1]),
+                                Math.max(d[2], damage[2]), Math.max(d[3], damage[3])] : damage;
+});
+
+EM_JS(void, PutOnlyDamage, (), {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function(image, x, y, ...dirty) {
+        const qtWindow = this.canvas.closest && this.canvas.closest('.qt-window');
+        const d = Module.vemmickDamage;
+        if (dirty.length || !d || !qtWindow || !qtWindow.classList.contains('maximized'))
+            return put.call(this, image, x, y, ...dirty);
+        Module.vemmickDamage = null;
+        return put.call(this, image, x, y, d[0], d[1], d[2] - d[0], d[3] - d[1]);
+    };
+});
+
+// Tells the page what each paint of the window's widgets covered.
+class DamageReporter : public QObject {
+public:
+    explicit DamageReporter(QWidget& window)
+        : window_(window)
+    {
+        PutOnlyDamage();
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->window() == &window_) {
+                const QRect painted = static_cast<QPaintEvent*>(event)->rect().translated(widget->mapTo(&window_, QPoint()));
+                AddDamage(painted.x(), painted.y(), painted.width(), painted.height());
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
 };
 
 std::function<void()>& PendingRefusal()
@@ -200,6 +252,7 @@ void FillPage(QWidget& window)
 {
     KeepPageAtLeast(window.width(), window.height());
     KeepKeysInPage();
+    static DamageReporter damage(window);
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.showMaximized();
 }

@@ -219,7 +219,30 @@ class Browser(unittest.TestCase):
         result = subprocess.run([CHECK, shot, caption, str(area[0]), str(area[1]), str(3 * s), 'FF0000', COLOR_TWO],
                                 capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, f'the page does not match the simulation: {result.stderr}')
+        self.assertTrue(self.shows_window(page, shot), 'the page does not show all the window holds')
         return paused, area
+
+    def shows_window(self, page, shot):
+        """Whether the page, in the screenshot `shot`, shows the whole of what the main window's
+        canvas holds, pixel for pixel: the page is handed the window's pixels part by part."""
+        holds = page.driver.execute_script("""
+            const find = root => {
+                for (const element of root.querySelectorAll('*')) {
+                    if (element.matches('.qt-window.maximized canvas'))
+                        return element;
+                    const inside = element.shadowRoot && find(element.shadowRoot);
+                    if (inside)
+                        return inside;
+                }
+                return null;
+            };
+            return find(document).toDataURL();""")
+        canvas, shown = os.path.join(self.work, 'canvas.png'), os.path.join(self.work, 'window.png')
+        with open(canvas, 'wb') as file:
+            file.write(base64.b64decode(holds.split(',', 1)[1]))
+        size = subprocess.run(['identify', '-format', '%wx%h', canvas], capture_output=True, text=True).stdout
+        subprocess.run(['convert', shot, '-crop', f'{size}+0+0', '+repage', shown], check=True)
+        return same_pixels(canvas, shown)
 
     def save_picture(self, page, area, choose):
         """Save Picture As from the drawing area's menu, its command chosen by choose(): the PNG, a
