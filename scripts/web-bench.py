@@ -14,10 +14,11 @@ import time
 
 sys.argv += [] if len(sys.argv) > 3 else ['5']
 SITE, POINTS, SECONDS = sys.argv[1], sys.argv[2], float(sys.argv[3])
-here = os.path.dirname(os.path.abspath(__file__))
-sys.argv = [sys.argv[0], SITE, '/bin/true', POINTS]
-suite = open(os.path.join(here, '..', 'tests', 'web', 'browser_test.py')).read().split("if __name__ == '__main__':")[0]
-exec(compile(suite, 'browser_test.py', 'exec'))  # the suite's Site, Page and helpers
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
+from chromium import Page, Site, center, read_design, wait  # noqa: E402  (the browser suite's own)
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+DESIGN = read_design(POINTS)
 
 BARE = b"""<!doctype html><title>bare</title><canvas id=c width=100 height=100></canvas><script>
 const g = document.getElementById('c').getContext('2d'); let n = 0;
@@ -53,18 +54,18 @@ def running(site, steps_key):
     page = Page(site.url)
     page.wait_title(r'Size')
     # From Clear, five Tabs reach the dot-size list (Home: 1), a Shift+Tab the steps list.
-    page.click(*center('cmdClear'))
+    page.click(*center(DESIGN, 'cmdClear'))
     page.keys(Keys.TAB, Keys.TAB, Keys.TAB, Keys.TAB, Keys.TAB, Keys.HOME)
     page.keys(Keys.TAB, modifiers=(Keys.SHIFT,))
     page.keys(steps_key)
-    page.click(*center('cmdStart'))
+    page.click(*center(DESIGN, 'cmdStart'))
     page.wait_title(r'Steps')
     time.sleep(1)  # past the start-up
     return page
 
 
 def main():
-    site = Site()
+    site = Site(SITE)
     size = sum(len(gzip.compress(open(os.path.join(SITE, name), 'rb').read(), 9)) for name in os.listdir(SITE))
     print(f'the folder: {size / 1e6:.2f} MB gzipped')
 

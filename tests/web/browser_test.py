@@ -6,190 +6,29 @@ with no network.
   browser_test.py SITE E2E_CHECK DESIGN_POINTS [TEST...]     SITE: the folder `make web` makes"""
 import base64
 import functools
-import http.server
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions import interaction
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 
+from chromium import Page, Site, read_design, same_pixels, wait
+import chromium
+
 SITE, CHECK, POINTS = sys.argv[1:4]
-# A wait ends as soon as its state is there; its deadline holds for a machine many times as busy.
-DEADLINE = 30
-DESIGN = {k: int(v) for k, v in re.findall(r'^(\w+)=(\d+)$', open(POINTS).read(), re.M)}
+DESIGN = read_design(POINTS)
+center = functools.partial(chromium.center, DESIGN)
 COLOR_TWO = '8B00AE'  # the start colour two: the drawing area's background
-
-
-def wait(what, condition, seconds=DEADLINE):
-    end = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise AssertionError(f'waited {seconds} s for {what}')
-        time.sleep(0.05)
-
-
-class Site:
-    """The folder served on a port of its own, as a static host serves it; stop() takes it off."""
-
-    def __init__(self):
-        class Handler(http.server.SimpleHTTPRequestHandler):
-            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                              '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
-
-            def log_message(self, *args):
-                pass
-        self.server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Handler, directory=SITE))
-        self.url = f'http://127.0.0.1:{self.server.server_port}/'
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-
-    def stop(self):
-        self.server.shutdown()
-        self.server.server_close()
-
-
-class Page:
-    """A headless Chromium showing the program, at a device pixel ratio and in a language."""
-
-    def __init__(self, url, ratio=1, language='en-US', width=900, height=700, script=''):
-        # A pixel of the program's own is `scale` device pixels, the whole number nearest the ratio,
-        # and `scale / ratio` CSS pixels.
-        self.scale = max(1, round(ratio))
-        self.css = self.scale / ratio
-        self.folder = tempfile.mkdtemp(prefix='vemmick-chromium.')
-        self.downloads = os.path.join(self.folder, 'downloads')
-        options = webdriver.ChromeOptions()
-        options.binary_location = '/usr/bin/chromium'
-        for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-sync',
-                         '--disable-background-networking', '--disable-component-update', '--disable-quic',
-                         f'--window-size={width},{height}', f'--force-device-scale-factor={ratio}',
-                         f'--lang={language}', f'--user-data-dir={self.folder}/profile'):
-            options.add_argument(argument)
-        options.add_experimental_option('prefs', {'intl.accept_languages': language})
-        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-        # Saves land in the downloads folder: without the browser's file pickers (Qt takes both or
-        # neither), the program's files go the way of a download.
-        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
-                                    {'source': 'delete window.showSaveFilePicker; delete window.showOpenFilePicker;' + script})
-        self.driver.execute_cdp_cmd('Browser.setDownloadBehavior',
-                                    {'behavior': 'allow', 'downloadPath': self.downloads})
-        self.driver.get(url)
-
-    def quit(self):
-        self.driver.quit()
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-    def title(self):
-        """The tab's title as the program wrote it, spaces and all."""
-        return self.driver.execute_script("return document.querySelector('title').textContent;")
-
-    def wait_title(self, pattern):
-        return wait(f"a title matching '{pattern}' (it is '{self.title()}')",
-                    lambda: re.search(pattern, self.title()) and self.title())
-
-    def at(self, x, y):
-        """The middle of the program's pixel x, y, in the page's CSS pixels."""
-        return (x + 0.5) * self.css, (y + 0.5) * self.css
-
-    def click(self, x, y, button='left'):
-        """A real click at the program's point x, y."""
-        actions = ActionChains(self.driver)
-        actions.w3c_actions.pointer_action.move_to_location(*self.at(x, y))
-        if button == 'left':
-            actions.w3c_actions.pointer_action.click()
-        else:
-            actions.w3c_actions.pointer_action.context_click()
-        actions.perform()
-
-    def tap(self, x, y):
-        """A finger's tap at the program's point x, y."""
-        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
-        actions.pointer_action.move_to_location(*self.at(x, y)).pointer_down().pointer_up()
-        actions.perform()
-
-    def keys(self, *keys, modifiers=()):
-        actions = ActionChains(self.driver)
-        for modifier in modifiers:
-            actions.key_down(modifier)
-        actions.send_keys(*keys)
-        for modifier in reversed(modifiers):
-            actions.key_up(modifier)
-        actions.perform()
-
-    def menu_key(self):
-        """The Menu key, which the driver's own keys do not have."""
-        for kind in ('rawKeyDown', 'keyUp'):
-            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
-                'type': kind, 'key': 'ContextMenu', 'code': 'ContextMenu', 'windowsVirtualKeyCode': 93})
-
-    def shot(self, path):
-        """The page in device pixels."""
-        with open(path, 'wb') as file:
-            file.write(self.driver.get_screenshot_as_png())
-        return path
-
-    def pixel(self, x, y, folder):
-        """RRGGBB of the device pixel x, y."""
-        shot = self.shot(os.path.join(folder, 'pixel.png'))
-        text = subprocess.run(['convert', shot, '-crop', f'1x1+{x}+{y}', '-depth', '8', 'txt:-'],
-                              capture_output=True, text=True, check=True).stdout
-        return re.search(r'#([0-9A-F]{6})', text).group(1)
-
-    def wait_pixel(self, x, y, color, folder):
-        wait(f'pixel {x},{y} to be {color}', lambda: self.pixel(x, y, folder) == color)
-
-    def start_then_pause(self, steps=r'\d+'):
-        """Start, a run until its caption shows `steps`, then Pause: the run frozen, and its caption
-        returned."""
-        self.click(*center('cmdStart'))
-        self.wait_title(rf'  {steps} Steps')
-        self.click(*center('chkPause'))
-        # Paused once the title has stayed the same for longer than a run takes to write it again
-        # (four times a second at least).
-        seen = {'title': None, 'since': 0.0}
-
-        def settled():
-            title = self.title()
-            if title != seen['title']:
-                seen.update(title=title, since=time.monotonic())
-            return time.monotonic() - seen['since'] > 0.6 and title
-        return wait('the run to pause', settled)
-
-    def download(self, name):
-        path = os.path.join(self.downloads, name)
-        return wait(f'the download {name}', lambda: os.path.exists(path) and os.path.getsize(path) > 0 and path)
-
-
-def center(control):
-    """A control's centre, in the program's pixels."""
-    return (DESIGN[f'{control}_LEFT'] + DESIGN[f'{control}_WIDTH'] // 2,
-            DESIGN[f'{control}_TOP'] + DESIGN[f'{control}_HEIGHT'] // 2)
-
-
-def same_pixels(a, b):
-    sizes = [subprocess.run(['identify', '-format', '%wx%h', p], capture_output=True, text=True).stdout for p in (a, b)]
-    difference = subprocess.run(['compare', '-metric', 'AE', a, b, 'null:'], capture_output=True, text=True).stderr
-    return sizes[0] == sizes[1] and difference.strip() == '0'
-
 
 class Browser(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.site = Site()
+        cls.site = Site(SITE)
 
     @classmethod
     def tearDownClass(cls):
@@ -204,6 +43,24 @@ class Browser(unittest.TestCase):
         self.addCleanup(page.quit)
         return page
 
+    def start_then_pause(self, page, steps=r'\d+'):
+        """Start, a run until its caption shows `steps`, then Pause: the run frozen, and its caption
+        returned."""
+        page.click(*center('cmdStart'))
+        page.wait_title(rf'  {steps} Steps')
+        page.click(*center('chkPause'))
+        # Paused once the title has stayed the same for longer than a run takes to write it again
+        # (four times a second at least).
+        seen = {'title': None, 'since': 0.0}
+
+        def settled():
+            title = page.title()
+            if title != seen['title']:
+                seen.update(title=title, since=time.monotonic())
+            return time.monotonic() - seen['since'] > 0.6 and title
+        return wait('the run to pause', settled)
+
+
     def run_matches_simulation(self, page):
         """The start-up caption, pure red picked from colour one's palette, and a paused run's
         picture, in device pixels, against the simulation's own."""
@@ -213,7 +70,7 @@ class Browser(unittest.TestCase):
         page.wait_pixel(area[0] + 40 * s, area[1] + 40 * s, COLOR_TWO, self.work)
         page.click(DESIGN['cpOne_LEFT'] + 1, DESIGN['cpOne_TOP'] + 1)
         page.wait_pixel(*self.swatch_one(page), 'FF0000', self.work)
-        paused = page.start_then_pause()
+        paused = self.start_then_pause(page)
         caption = re.sub(r'^Vemmick 2  ', '', paused)
         shot = page.shot(os.path.join(self.work, 'run.png'))
         result = subprocess.run([CHECK, shot, caption, str(area[0]), str(area[1]), str(3 * s), 'FF0000', COLOR_TWO],
@@ -368,7 +225,7 @@ class Browser(unittest.TestCase):
         page.wait_title(r'Size')
         page.click(*center('cboSteps'))
         page.keys(Keys.END, Keys.ENTER)
-        page.start_then_pause(steps=r'\d{8,}')
+        self.start_then_pause(page, steps=r'\d{8,}')
         middle = page.driver.execute_script('return [Math.floor(innerWidth / 2), Math.floor(innerHeight / 2)];')
         paused = page.pixel(*middle, self.work)
         page.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 10})
@@ -393,7 +250,7 @@ class Browser(unittest.TestCase):
         wait('a message over the drawing', lambda: page.pixel(*middle, self.work) != COLOR_TWO)
 
     def test_installable_and_starts_offline_once_visited(self):
-        site = Site()
+        site = Site(SITE)
         page = Page(site.url)
         try:
             page.wait_title(r'Size')
