@@ -84,8 +84,8 @@ private:
 };
 
 // Qt hands the browser the whole window's pixels at every update, however little of it changed:
-// at 50 cycles a second, most of what a run of one step a cycle costs the browser. The page is
-// told what the window's widgets painted, and hands over only that.
+// at 50 cycles a second a good part of what a run costs the browser. The page is told what the
+// window's widgets painted, and hands over only that.
 EM_JS(void, AddDamage, (int left, int top, int width, int height), {
     const ratio = window.devicePixelRatio;
     const damage = [Math.floor(left * ratio), Math.floor(top * ratio),
