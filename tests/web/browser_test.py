@@ -25,6 +25,7 @@ DESIGN = read_design(POINTS)
 center = functools.partial(chromium.center, DESIGN)
 COLOR_TWO = '8B00AE'  # the start colour two: the drawing area's background
 
+
 class Browser(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -59,7 +60,6 @@ class Browser(unittest.TestCase):
                 seen.update(title=title, since=time.monotonic())
             return time.monotonic() - seen['since'] > 0.6 and title
         return wait('the run to pause', settled)
-
 
     def run_matches_simulation(self, page):
         """The start-up caption, pure red picked from colour one's palette, and a paused run's
