@@ -21,6 +21,7 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 # A wait ends as soon as its state is there; its deadline holds for a machine many times as busy.
 DEADLINE = 30
 
+
 def wait(what, condition, seconds=DEADLINE):
     end = time.monotonic() + seconds
     while True:
@@ -49,6 +50,7 @@ class Site:
     def stop(self):
         self.server.shutdown()
         self.server.server_close()
+
 
 class Page:
     """A headless Chromium showing the program, at a device pixel ratio and in a language."""
@@ -160,5 +162,3 @@ def same_pixels(a, b):
     sizes = [subprocess.run(['identify', '-format', '%wx%h', p], capture_output=True, text=True).stdout for p in (a, b)]
     difference = subprocess.run(['compare', '-metric', 'AE', a, b, 'null:'], capture_output=True, text=True).stderr
     return sizes[0] == sizes[1] and difference.strip() == '0'
-
-
