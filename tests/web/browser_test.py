@@ -238,16 +238,31 @@ class Browser(unittest.TestCase):
         page.download('vemmick.png')
         self.assertEqual(os.listdir(page.downloads), ['vemmick.png'])
 
-    def test_a_refused_copy_says_so(self):
-        # A browser without the clipboard's picture items: a message box comes over the middle of
-        # the drawing.
-        page = self.page(script='delete window.ClipboardItem;')
+    def test_a_cancelled_save_says_nothing_and_a_refused_copy_says_so(self):
+        # A browser with its own save dialog, which the user cancels, and without the clipboard's
+        # picture items. The cancelled save leaves no file and no message: the one window over
+        # the drawing afterwards is the message of the refused copy, which comes over its middle.
+        page = self.page(script="""
+            delete window.ClipboardItem;
+            window.showOpenFilePicker = () => Promise.reject(new DOMException('cancelled', 'AbortError'));
+            window.showSaveFilePicker = () => {
+                window.savesOffered = (window.savesOffered || 0) + 1;
+                return Promise.reject(new DOMException('cancelled', 'AbortError'));
+            };""")
         page.wait_title(r'Size')
         middle = page.driver.execute_script('return [Math.floor(innerWidth / 2), Math.floor(innerHeight / 2)];')
         page.wait_pixel(*middle, COLOR_TWO, self.work)
         page.click(*middle)
+        page.keys('s', modifiers=(Keys.CONTROL,))
+        wait("the browser's save dialog", lambda: page.driver.execute_script('return window.savesOffered;'))
         page.keys('c', modifiers=(Keys.CONTROL,))
         wait('a message over the drawing', lambda: page.pixel(*middle, self.work) != COLOR_TWO)
+        windows = page.driver.execute_script("""
+            const count = root => [...root.querySelectorAll('*')].reduce(
+                (n, element) => n + element.matches('.qt-window') + (element.shadowRoot ? count(element.shadowRoot) : 0), 0);
+            return count(document);""")
+        self.assertEqual(windows, 2, 'the window and one message')
+        self.assertFalse(os.path.exists(page.downloads) and os.listdir(page.downloads), 'a file came')
 
     def test_installable_and_starts_offline_once_visited(self):
         site = Site(SITE)
