@@ -82,18 +82,7 @@ class Browser(unittest.TestCase):
     def shows_window(self, page, shot):
         """Whether the page, in the screenshot `shot`, shows the whole of what the main window's
         canvas holds, pixel for pixel: the page is handed the window's pixels part by part."""
-        holds = page.driver.execute_script("""
-            const find = root => {
-                for (const element of root.querySelectorAll('*')) {
-                    if (element.matches('.qt-window.maximized canvas'))
-                        return element;
-                    const inside = element.shadowRoot && find(element.shadowRoot);
-                    if (inside)
-                        return inside;
-                }
-                return null;
-            };
-            return find(document).toDataURL();""")
+        holds = page.on_elements('.qt-window.maximized canvas', 'return found[0].toDataURL();')
         canvas, shown = os.path.join(self.work, 'canvas.png'), os.path.join(self.work, 'window.png')
         with open(canvas, 'wb') as file:
             file.write(base64.b64decode(holds.split(',', 1)[1]))
@@ -160,10 +149,7 @@ class Browser(unittest.TestCase):
 
         # With the page's screen reader switch on, every control is in the page under its name;
         # the buttons as buttons.
-        page.driver.execute_script("""
-            for (const host of document.querySelectorAll('*'))
-                for (const button of host.shadowRoot ? host.shadowRoot.querySelectorAll('button') : [])
-                    button.click();""")
+        page.on_elements('button', 'found.forEach(button => button.click());')
         names = {'Clear image', 'Start', 'Stop', 'Pause', 'Milliseconds between cycles', 'Steps per cycle',
                  'Select dot size', 'Select color one', 'Select color two', 'Drawing area', 'Color one', 'Color two'}
 
@@ -226,7 +212,7 @@ class Browser(unittest.TestCase):
         page.click(*center('cboSteps'))
         page.keys(Keys.END, Keys.ENTER)
         self.start_then_pause(page, steps=r'\d{8,}')
-        middle = page.driver.execute_script('return [Math.floor(innerWidth / 2), Math.floor(innerHeight / 2)];')
+        middle = page.middle()
         paused = page.pixel(*middle, self.work)
         page.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 10})
         page.keys('s', modifiers=(Keys.CONTROL, Keys.SHIFT))
@@ -250,18 +236,14 @@ class Browser(unittest.TestCase):
                 return Promise.reject(new DOMException('cancelled', 'AbortError'));
             };""")
         page.wait_title(r'Size')
-        middle = page.driver.execute_script('return [Math.floor(innerWidth / 2), Math.floor(innerHeight / 2)];')
+        middle = page.middle()
         page.wait_pixel(*middle, COLOR_TWO, self.work)
         page.click(*middle)
         page.keys('s', modifiers=(Keys.CONTROL,))
         wait("the browser's save dialog", lambda: page.driver.execute_script('return window.savesOffered;'))
         page.keys('c', modifiers=(Keys.CONTROL,))
         wait('a message over the drawing', lambda: page.pixel(*middle, self.work) != COLOR_TWO)
-        windows = page.driver.execute_script("""
-            const count = root => [...root.querySelectorAll('*')].reduce(
-                (n, element) => n + element.matches('.qt-window') + (element.shadowRoot ? count(element.shadowRoot) : 0), 0);
-            return count(document);""")
-        self.assertEqual(windows, 2, 'the window and one message')
+        self.assertEqual(page.on_elements('.qt-window', 'return found.length;'), 2, 'the window and one message')
         self.assertFalse(os.path.exists(page.downloads) and os.listdir(page.downloads), 'a file came')
 
     def test_installable_and_starts_offline_once_visited(self):

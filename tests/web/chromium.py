@@ -126,6 +126,20 @@ class Page:
             self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
                 'type': kind, 'key': 'ContextMenu', 'code': 'ContextMenu', 'windowsVirtualKeyCode': 93})
 
+    def middle(self):
+        """The middle of the page, in CSS pixels."""
+        return self.driver.execute_script('return [Math.floor(innerWidth / 2), Math.floor(innerHeight / 2)];')
+
+    def on_elements(self, selector, script):
+        """Runs `script` with `found`: every element of the page that matches `selector`, those in
+        shadow trees (where Qt keeps its windows) too."""
+        return self.driver.execute_script("""
+            const selector = arguments[0];
+            const all = root => [...root.querySelectorAll('*')].flatMap(element =>
+                (element.matches(selector) ? [element] : []).concat(element.shadowRoot ? all(element.shadowRoot) : []));
+            const found = all(document);
+            """ + script, selector)
+
     def shot(self, path):
         """The page in device pixels."""
         with open(path, 'wb') as file:
