@@ -19,7 +19,7 @@
 namespace platform {
 
 Form::Form(const std::string& caption, int interiorWidthTwips, int interiorHeightTwips, bool userMode)
-    : window_(std::make_unique<ContainerWidget>(*this, nullptr)), userMode_(userMode)
+    : window_(std::make_unique<ContainerWidget>(*this, nullptr)), caption_(caption), userMode_(userMode)
 {
     attachWidget(*window_);
     window_->setWindowTitle(QString::fromStdString(caption));
@@ -28,16 +28,25 @@ Form::Form(const std::string& caption, int interiorWidthTwips, int interiorHeigh
 
 Form::~Form() = default;
 
-std::string Form::Caption() const { return window_->windowTitle().toStdString(); }
+std::string Form::Caption() const { return caption_; }
 
 void Form::setCaption(const std::string& caption)
 {
-    window_->setWindowTitle(QString::fromStdString(caption));
-    ReportNameChanged(*window_); // a screen reader reads the title as the window's name
+    caption_ = caption;
 #ifdef Q_OS_WASM
-    if (window_->isVisible())
-        webpage::SetTitle(caption);
+    // The page's title shows the caption; it takes the changes at the pace the user can read them.
+    if (window_->isVisible()) {
+        webpage::SetTitle(caption, *window_, [this] { showCaption(); });
+        return;
+    }
 #endif
+    showCaption();
+}
+
+void Form::showCaption()
+{
+    window_->setWindowTitle(QString::fromStdString(caption_));
+    ReportNameChanged(*window_); // a screen reader reads the title as the window's name
 }
 
 float Form::ScaleWidth() const { return window_->isMinimized() ? 0.0F : static_cast<float>(window_->width()); }
@@ -73,7 +82,7 @@ void Form::Show()
         applyTabOrder();
     }
 #ifdef Q_OS_WASM
-    webpage::SetTitle(Caption());
+    webpage::SetTitle(caption_, *window_, [this] { showCaption(); });
     webpage::FillPage(*window_);
 #else
     window_->show();

@@ -50,7 +50,10 @@ private:
     void reportResize();
     void applyTabOrder();
 
+    void showCaption();
+
     std::unique_ptr<ContainerWidget> window_;
+    std::string caption_;
     bool userMode_;
     bool loaded_ = false;
     QSize reported_{-1, -1};

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,9 +35,11 @@ public:
         qApp->installEventFilter(this);
     }
 
-    void set(const QString& title)
+    void set(const QString& title, QObject& owner, std::function<void()> shown)
     {
         wanted_ = title;
+        owner_ = &owner;
+        shown_ = std::move(shown);
         if (timer_.isActive())
             return;
         if (open_ || !written_.isValid() || written_.elapsed() >= Gap)
@@ -75,17 +78,22 @@ private:
         val::global("document").set("title", wanted_.toStdString());
         written_.start();
         open_ = false;
+        if (owner_ && shown_)
+            shown_();
     }
 
     QTimer timer_;
     QElapsedTimer written_;
     QString wanted_;
+    QPointer<QObject> owner_;
+    std::function<void()> shown_;
     bool open_ = false;
 };
 
 // Qt hands the browser the whole window's pixels at every update, however little of it changed:
 // at 50 cycles a second a good part of what a run costs the browser. The page is told what the
-// window's widgets painted, and hands over only that.
+// window's widgets painted, and copies and puts only that: Qt copies its image into the canvas's
+// image data (`set`) just before it puts that on the canvas (`putImageData`).
 EM_JS(void, AddDamage, (int left, int top, int width, int height), {
     const ratio = window.devicePixelRatio;
     const damage = [Math.floor(left * ratio), Math.floor(top * ratio),
@@ -96,14 +104,34 @@ EM_JS(void, AddDamage, (int left, int top, int width, int height), {
 });
 
 EM_JS(void, PutOnlyDamage, (), {
+    const damaged = image => {
+        const d = Module.vemmickDamage;
+        return d && [Math.max(0, d[0]), Math.max(0, d[1]), Math.min(image.width, d[2]), Math.min(image.height, d[3])];
+    };
+    const copyOnlyDamage = image => {
+        const data = image.data;
+        const set = Uint8ClampedArray.prototype.set;
+        const row = image.width * 4;
+        data.set = (source, offset = 0) => {
+            const d = damaged(image);
+            if (!d || offset !== 0 || source.length !== data.length)
+                return set.call(data, source, offset);
+            for (let y = d[1]; y < d[3]; ++y)
+                set.call(data, source.subarray(y * row + d[0] * 4, y * row + d[2] * 4), y * row + d[0] * 4);
+        };
+    };
     const put = CanvasRenderingContext2D.prototype.putImageData;
     CanvasRenderingContext2D.prototype.putImageData = function(image, x, y, ...dirty) {
         const qtWindow = this.canvas.closest && this.canvas.closest('.qt-window');
-        const d = Module.vemmickDamage;
-        if (dirty.length || !d || !qtWindow || !qtWindow.classList.contains('maximized'))
+        if (dirty.length || !qtWindow || !qtWindow.classList.contains('maximized'))
             return put.call(this, image, x, y, ...dirty);
+        if (!Object.hasOwn(image.data, 'set'))
+            copyOnlyDamage(image);
+        const d = damaged(image);
         Module.vemmickDamage = null;
-        return put.call(this, image, x, y, d[0], d[1], d[2] - d[0], d[3] - d[1]);
+        if (!d)
+            return put.call(this, image, x, y);
+        return put.call(this, image, x, y, d[0], d[1], Math.max(0, d[2] - d[0]), Math.max(0, d[3] - d[1]));
     };
 });
 
@@ -257,10 +285,10 @@ void FillPage(QWidget& window)
     window.showMaximized();
 }
 
-void SetTitle(const std::string& title)
+void SetTitle(const std::string& title, QObject& owner, std::function<void()> shown)
 {
     static TitleWriter writer;
-    writer.set(QString::fromStdString(title));
+    writer.set(QString::fromStdString(title), owner, std::move(shown));
 }
 
 void OfferFile(const QByteArray& bytes, const std::string& name)

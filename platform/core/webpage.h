@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class QObject;
 class QWidget;
 
 namespace platform::webpage {
@@ -24,8 +25,9 @@ void FillPage(QWidget& window);
 // The page's title, the browser tab's text. Written at most four times a second, since a title
 // that changes faster costs the browser more than the program's drawing and nobody reads it; the
 // last one is always written, and at once after the user's input or a change of size, so that
-// every caption the user makes (a pause, a stop, a new dot size) shows exactly at once.
-void SetTitle(const std::string& title);
+// every caption the user makes (a pause, a stop, a new dot size) shows exactly at once. shown()
+// runs with each title written, while `owner` lives.
+void SetTitle(const std::string& title, QObject& owner, std::function<void()> shown);
 
 // Hands a made file to the browser, which saves it as it saves a download (or in its own save
 // dialog, where it has one). `name`: the name proposed, or a path whose file name it is.
