@@ -2,6 +2,7 @@
 
 #include "container.h"
 #include "control.h"
+#include "pixelformat.h"
 #include "windowlesscontrol.h"
 
 #include <QHelpEvent>
@@ -25,7 +26,7 @@ void ContainerWidget::paintEvent(QPaintEvent* event)
     const QRect area = event->rect().intersected(rect());
     if (area.isEmpty())
         return;
-    QImage canvas(area.size(), QImage::Format_RGB32);
+    QImage canvas(area.size(), OpaquePixels);
     canvas.fill(palette().color(QPalette::Window));
     owner_.paintWindowless(canvas, area.topLeft());
     QPainter(this).drawImage(area.topLeft(), canvas);

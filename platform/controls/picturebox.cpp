@@ -39,13 +39,17 @@ protected:
             painter.fillRect(QRect(0, border, border, r.height() - 2 * border), color);
             painter.fillRect(QRect(r.width() - border, border, border, r.height() - 2 * border), color);
         }
-        // Only the asked-for part of the image: after a cycle, the tiles its dots changed.
+        // Only the asked-for part of the image: after a cycle, the tiles its dots changed. Each part
+        // is clipped to its own rectangle: under one, Qt copies the image's rows, where under the
+        // whole region of parts it may convert pixel by pixel (as in the browser it does).
         const Surface& surface = owner_.surface();
         const QRect image(border, border, surface.width(), surface.height());
         for (const QRect& asked : event->region()) {
             const QRect part = asked.intersected(image);
-            if (!part.isEmpty())
-                painter.drawImage(part.topLeft(), surface.image(), part.translated(-border, -border));
+            if (part.isEmpty())
+                continue;
+            painter.setClipRect(part);
+            painter.drawImage(part.topLeft(), surface.image(), part.translated(-border, -border));
         }
     }
     void contextMenuEvent(QContextMenuEvent* event) override

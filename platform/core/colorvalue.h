@@ -15,7 +15,13 @@ constexpr int RedOf(ColorValue c) { return c & 0xFF; }
 constexpr int GreenOf(ColorValue c) { return (c >> 8) & 0xFF; }
 constexpr int BlueOf(ColorValue c) { return (c >> 16) & 0xFF; }
 
-// Pixels are kept as 0xFFRRGGBB words (Qt's RGB32); these convert between the two orders.
+// Pixels are kept as 32-bit words in the order of the screen's images, opaque: 0xFFRRGGBB (Qt's
+// RGB32) on the desktops; 0xFFBBGGRR in the browser, whose canvas takes the bytes R, G, B, A (Qt's
+// RGBX8888 on a little-endian machine). These convert between a colour and a pixel.
+#ifdef __EMSCRIPTEN__
+constexpr std::uint32_t ToPixel(ColorValue c) { return 0xFF000000U | (static_cast<std::uint32_t>(c) & 0x00FFFFFFU); }
+constexpr ColorValue FromPixel(std::uint32_t p) { return static_cast<ColorValue>(p & 0x00FFFFFFU); }
+#else
 constexpr std::uint32_t ToPixel(ColorValue c)
 {
     return 0xFF000000U | (static_cast<std::uint32_t>(RedOf(c)) << 16) | (static_cast<std::uint32_t>(GreenOf(c)) << 8)
@@ -25,5 +31,6 @@ constexpr ColorValue FromPixel(std::uint32_t p)
 {
     return RGB(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF));
 }
+#endif
 
 } // namespace platform

@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint32_t ColorMask = 0x00FFFFFFU; // a surface pixel is 0xFFRRGGBB
+constexpr std::uint32_t ColorMask = 0x00FFFFFFU; // a surface pixel less its alpha
 
 // GIF's colour tables have a power of two entries, 256 at the most: one stays for transparency.
 constexpr std::size_t MaxColors = 255;
@@ -174,9 +174,11 @@ void AnimationFile::PutImage(const std::vector<std::uint32_t>& colors, std::size
     const auto count = static_cast<std::uint32_t>(last - first);
     const auto transparent = static_cast<GifPixelType>(count);
     std::vector<GifColorType> table(static_cast<std::size_t>(OnePowerAbove(count + 1)), GifColorType{0, 0, 0});
-    for (std::size_t i = first; i < last; ++i)
-        table[i - first] = GifColorType{static_cast<GifByteType>(colors[i] >> 16), static_cast<GifByteType>(colors[i] >> 8),
-                                        static_cast<GifByteType>(colors[i])};
+    for (std::size_t i = first; i < last; ++i) {
+        const ColorValue color = FromPixel(colors[i]);
+        table[i - first] = GifColorType{static_cast<GifByteType>(RedOf(color)), static_cast<GifByteType>(GreenOf(color)),
+                                        static_cast<GifByteType>(BlueOf(color))};
+    }
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT; // what a frame leaves transparent shows the frame before
     control.DelayTime = delay;

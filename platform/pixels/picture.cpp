@@ -1,5 +1,7 @@
 #include "picture.h"
 
+#include "pixelformat.h"
+
 namespace platform {
 
 Picture Picture::FromBmp(std::span<const std::uint8_t> bytes)
@@ -7,14 +9,14 @@ Picture Picture::FromBmp(std::span<const std::uint8_t> bytes)
     QImage image;
     if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP"))
         return {};
-    return Picture(image.convertToFormat(QImage::Format_RGB32));
+    return Picture(image.convertToFormat(OpaquePixels));
 }
 
 Picture Picture::FromPixels(int width, int height, const std::vector<ColorValue>& pixels)
 {
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         return {};
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width, height, OpaquePixels);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
         for (int x = 0; x < width; ++x)
@@ -23,18 +25,18 @@ Picture Picture::FromPixels(int width, int height, const std::vector<ColorValue>
     return Picture(std::move(image));
 }
 
-Picture Picture::FromImage(const QImage& image) { return Picture(image.convertToFormat(QImage::Format_RGB32)); }
+Picture Picture::FromImage(const QImage& image) { return Picture(image.convertToFormat(OpaquePixels)); }
 
 ColorValue Picture::Pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return -1;
-    return FromPixel(image_.pixel(x, y));
+    return FromPixel(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y))[x]);
 }
 
 Picture Picture::Masked(ColorValue maskColor) const
 {
-    QImage masked = image_.convertToFormat(QImage::Format_ARGB32);
+    QImage masked = image_.convertToFormat(PixelsWithAlpha);
     const std::uint32_t mask = ToPixel(maskColor);
     for (int y = 0; y < masked.height(); ++y) {
         auto* line = reinterpret_cast<std::uint32_t*>(masked.scanLine(y));

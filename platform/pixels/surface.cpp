@@ -1,5 +1,7 @@
 #include "surface.h"
 
+#include "pixelformat.h"
+
 #include <QPainter>
 
 namespace platform {
@@ -12,7 +14,7 @@ void Surface::Resize(int width, int height, ColorValue fill)
         return;
     const int newWidth = static_cast<int>(std::max(width_, storeWidth_));
     const int newHeight = static_cast<int>(std::max(height_, storeHeight_));
-    QImage next(newWidth, newHeight, QImage::Format_RGB32);
+    QImage next(newWidth, newHeight, OpaquePixels);
     next.fill(ToPixel(fill));
     // A store without pixels (a side of 0) has no rows to keep.
     if (bits_) {
@@ -60,7 +62,7 @@ void Surface::Draw(const QImage& picture)
 {
     if (image_.isNull() || picture.isNull())
         return;
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage source = picture.convertToFormat(OpaquePixels);
     const int w = std::min(storeWidth(), source.width());
     const int h = std::min(storeHeight(), source.height());
     for (int row = 0; row < h; ++row)
