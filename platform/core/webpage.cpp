@@ -26,7 +26,7 @@ using emscripten::val;
 // size open the way for the next one at once.
 class TitleWriter : public QObject {
 public:
-    static constexpr int Gap = 250;
+    static constexpr int Gap = 500;
 
     TitleWriter()
     {

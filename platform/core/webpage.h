@@ -22,8 +22,8 @@ void UseWholeDevicePixels();
 // the window's size as designed; a smaller page scrolls.
 void FillPage(QWidget& window);
 
-// The page's title, the browser tab's text. Written at most four times a second, since a title
-// that changes faster costs the browser more than the program's drawing and nobody reads it; the
+// The page's title, the browser tab's text. Written at most twice a second, since a title that
+// changes faster costs the browser more than the program's drawing and nobody reads it; the
 // last one is always written, and at once after the user's input or a change of size, so that
 // every caption the user makes (a pause, a stop, a new dot size) shows exactly at once. shown()
 // runs with each title written, while `owner` lives.

@@ -50,15 +50,15 @@ class Browser(unittest.TestCase):
         page.click(*center('cmdStart'))
         page.wait_title(rf'  {steps} Steps')
         page.click(*center('chkPause'))
-        # Paused once the title has stayed the same for longer than a run takes to write it again
-        # (four times a second at least).
+        # Paused once the title has stayed the same for three times as long as a run takes to
+        # write it again (twice a second at least).
         seen = {'title': None, 'since': 0.0}
 
         def settled():
             title = page.title()
             if title != seen['title']:
                 seen.update(title=title, since=time.monotonic())
-            return time.monotonic() - seen['since'] > 0.6 and title
+            return time.monotonic() - seen['since'] > 1.5 and title
         return wait('the run to pause', settled)
 
     def run_matches_simulation(self, page):
