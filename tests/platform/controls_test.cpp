@@ -10,10 +10,12 @@
 #include "timer.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -30,6 +32,14 @@ Design At(const char* name, int leftPx, int topPx, int widthPx, int heightPx, in
 }
 
 ColorValue GrabbedAt(QWidget& widget, int x, int y) { return FromPixel(widget.grab().toImage().pixel(x, y)); }
+
+// What the window's last paints left on the screen at the widget's point x, y: unlike a grab, which
+// paints the widget anew, this is what the paints themselves put there.
+ColorValue ShownAt(QWidget& widget, int x, int y)
+{
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(widget.window()->winId()).toImage();
+    return FromPixel(shown.pixel(widget.mapTo(widget.window(), QPoint(x, y))));
+}
 
 Picture Solid(int width, int height, ColorValue color)
 {
@@ -97,6 +107,10 @@ TEST(PictureBoxControl, RefreshShowsTheTilesThatChangedAndClsShowsEverything)
     for (const QRect& r : painted)
         area += static_cast<long>(r.width()) * r.height();
     EXPECT_LE(area, 6L * 32 * 32) << "the tiles under the dots, not the whole picture";
+    // Each part painted shows its own dots, and what lies between the parts stays.
+    for (const QPoint dot : {QPoint(101, 101), QPoint(103, 103), QPoint(400, 300), QPoint(32, 32), QPoint(33, 33)})
+        EXPECT_EQ(ShownAt(box.widget(), dot.x(), dot.y()), RGB(200, 100, 0)) << dot.x() << "," << dot.y();
+    EXPECT_EQ(ShownAt(box.widget(), 200, 200), RGB(10, 20, 30));
     EXPECT_EQ(GrabbedAt(box.widget(), 1 + 100, 1 + 100), RGB(200, 100, 0));
 
     log.regions.clear();

@@ -2,6 +2,7 @@
 #include "picture.h"
 #include "picturefile.h"
 
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <vector>
 
 #ifdef __linux__
 #include <sys/resource.h>
@@ -138,6 +140,31 @@ TEST_F(Surfaces, SidesOfZeroOneAndTwoPixelsKeepTheStoreAndDrawSafely)
     EXPECT_EQ(fresh.Pixel(2, 2), RGB(5, 5, 5));
     dst.Resize(10, 8, RGB(5, 5, 5));
     EXPECT_EQ(dst.Pixel(9, 7), RGB(7, 7, 7)) << "Fill reaches the hidden store";
+}
+
+// The words the program writes are the pixels of its images' own format: Qt reads back each colour
+// written, from a surface, a picture made of colours, one drawn onto a surface and a masked one.
+TEST(Pixels, ReadBackThroughQtAsTheColoursWritten)
+{
+    const std::vector<ColorValue> colors{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(18, 52, 86)};
+    const int count = static_cast<int>(colors.size());
+    Surface surface;
+    surface.Resize(count, 1, RGB(0, 0, 0));
+    const Picture picture = Picture::FromPixels(count, 1, colors);
+    Surface drawn;
+    drawn.Resize(count, 1, RGB(0, 0, 0));
+    drawn.Draw(picture.image());
+    const Picture masked = picture.Masked(colors[1]);
+    for (int x = 0; x < count; ++x) {
+        const ColorValue color = colors[static_cast<std::size_t>(x)];
+        surface.SetPixel(x, 0, color);
+        const QColor expected(RedOf(color), GreenOf(color), BlueOf(color));
+        EXPECT_EQ(surface.image().pixelColor(x, 0), expected) << x;
+        EXPECT_EQ(picture.image().pixelColor(x, 0), expected) << x;
+        EXPECT_EQ(picture.Pixel(x, 0), color) << x;
+        EXPECT_EQ(drawn.Pixel(x, 0), color) << x;
+        EXPECT_EQ(masked.image().pixelColor(x, 0).alpha(), x == 1 ? 0 : 255) << x;
+    }
 }
 
 
