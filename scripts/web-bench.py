@@ -3,17 +3,28 @@
 taken in the same run: the folder's size gzipped, the start-up (from the page's request to the
 window's first caption), the cycles a second at the top setting, and the CPU of all of Chromium's
 processes with the program at 1 and at 100000 steps a cycle (dot size 1, 20 ms) against a bare
-page that redraws a 10 x 10 canvas region every 20 ms. The native program's figures for the same
-window come from scripts/measure-window.sh.
-  scripts/web-bench.py SITE DESIGN_POINTS [SECONDS]"""
+page that redraws a 10 x 10 canvas region every 20 ms. With --native, each round also measures the
+native program (with its X server) in the same window by scripts/measure-window.sh. Rounds
+alternate the pages, so that a change in the machine's load falls on all of them; the median of
+the rounds is reported beside each round's figures.
+  scripts/web-bench.py SITE DESIGN_POINTS [--seconds S] [--rounds N] [--native VEMMICK]"""
+import argparse
 import gzip
 import os
 import re
+import statistics
+import subprocess
 import sys
 import time
 
-sys.argv += [] if len(sys.argv) > 3 else ['5']
-SITE, POINTS, SECONDS = sys.argv[1], sys.argv[2], float(sys.argv[3])
+arguments = argparse.ArgumentParser()
+arguments.add_argument('site')
+arguments.add_argument('design_points')
+arguments.add_argument('--seconds', type=float, default=5)
+arguments.add_argument('--rounds', type=int, default=1)
+arguments.add_argument('--native')
+ARGS = arguments.parse_args()
+SITE, POINTS, SECONDS = ARGS.site, ARGS.design_points, ARGS.seconds
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
 from chromium import Page, Site, center, read_design, wait  # noqa: E402  (the browser suite's own)
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -41,13 +52,29 @@ def chromium_ticks(profile):
     return total
 
 
-def share_of_core(page, seconds=SECONDS):
-    """Chromium's CPU over `seconds`, as a share of one core; and the steps the title counted."""
-    steps = lambda: int((re.search(r'  (\d+) Steps', page.title()) or [0, 0])[1])
-    t0, c0, s0 = time.monotonic(), chromium_ticks(page.folder), steps()
+def share_of_core(page, counted=True, seconds=SECONDS):
+    """Chromium's CPU over about `seconds`, as a share of one core; and the steps a second where
+    the title counts them. A run writes its title twice a second: the window opens and closes as
+    it changes, so that the steps it shows are those of that moment."""
+    def fresh():
+        old = page.title()
+        if counted:
+            wait('the title to change', lambda: page.title() != old)
+        steps = int(re.search(r'  (\d+) Steps', page.title())[1]) if counted else 0
+        return time.monotonic(), chromium_ticks(page.folder), steps
+    t0, c0, s0 = fresh()
     time.sleep(seconds)
-    t1, c1, s1 = time.monotonic(), chromium_ticks(page.folder), steps()
+    t1, c1, s1 = fresh()
     return (c1 - c0) / HZ / (t1 - t0), (s1 - s0) / (t1 - t0)
+
+
+def native(steps):
+    """The native program's share of a core with its X server's, and its steps a second, at `steps`
+    a cycle in the same window."""
+    out = subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), 'measure-window.sh'), ARGS.native,
+                          '900', '557', str(steps), str(SECONDS)], capture_output=True, text=True, check=True).stdout
+    found = re.search(r'([\d.]+) cycles/s, program ([\d.]+)% of a core.*X server ([\d.]+)%', out)
+    return (float(found[2]) + float(found[3])) / 100, float(found[1]) * steps
 
 
 def running(site, steps_key):
@@ -62,6 +89,15 @@ def running(site, steps_key):
     page.wait_title(r'Steps')
     time.sleep(1)  # past the start-up
     return page
+
+
+def report(f):
+    line = (f"bare page {100 * f['bare']:.0f}%, 1 step a cycle {100 * f[1]:.0f}% ({f['ratio']:.2f} times the bare page), "
+            f"100000 steps {100 * f[100000]:.0f}% at {f['rate100000'] / 1e6:.2f} M steps/s; "
+            f"a step {1e9 * f['step']:.1f} ns")
+    if 'native' in f:
+        line += f" against the native program's {1e9 * f['native']:.1f} ns ({f['stepratio']:.2f} times)"
+    return line
 
 
 def main():
@@ -82,24 +118,30 @@ def main():
 
     with open(os.path.join(SITE, 'bare-bench.html'), 'wb') as file:
         file.write(BARE)
+    rounds = []
     try:
-        page = Page(site.url + 'bare-bench.html')
-        time.sleep(1)
-        bare, _ = share_of_core(page)
-        page.quit()
+        for _ in range(ARGS.rounds):
+            page = Page(site.url + 'bare-bench.html')
+            time.sleep(1)
+            bare, _ = share_of_core(page, counted=False)
+            page.quit()
+            figures = {'bare': bare}
+            for steps, key in ((1, Keys.HOME), (100000, Keys.END)):
+                page = running(site, key)
+                figures[steps], figures[f'rate{steps}'] = share_of_core(page)
+                page.quit()
+            figures['ratio'] = figures[1] / bare
+            figures['step'] = (figures[100000] - figures[1]) / (figures['rate100000'] - figures['rate1'])
+            if ARGS.native:
+                (one, one_rate), (top, top_rate) = native(1), native(100000)
+                figures['native'] = (top - one) / (top_rate - one_rate)
+                figures['stepratio'] = figures['step'] / figures['native']
+            rounds.append(figures)
+            print(report(figures), flush=True)
     finally:
         os.remove(os.path.join(SITE, 'bare-bench.html'))
-    results = {}
-    for steps, key in ((1, Keys.HOME), (100000, Keys.END)):
-        page = running(site, key)
-        results[steps] = share_of_core(page)
-        page.quit()
-    print(f'bare page: {100 * bare:.0f}% of a core')
-    for steps, (cpu, rate) in results.items():
-        print(f'{steps} steps a cycle: {100 * cpu:.0f}% of a core, {rate / steps:.1f} cycles/s, {rate / 1e6:.2f} M steps/s')
-    print(f'1 step a cycle against the bare page: {results[1][0] / bare:.2f} times')
-    extra = (results[100000][0] - results[1][0]) / (results[100000][1] - results[1][1])
-    print(f'step cost, (CPU at 100000 - CPU at 1) per step: {1e9 * extra:.1f} ns')
+    if len(rounds) > 1:
+        print('median: ' + report({key: statistics.median(r[key] for r in rounds) for key in rounds[0]}))
     site.stop()
 
 
