@@ -2,22 +2,24 @@
 # Meets `make run` as a newcomer does: makes a fresh Debian root of RELEASE (12 or 13) with
 # debootstrap (git, make and ca-certificates added, nothing else; scripts/debian-root.sh), clones
 # this checkout into it, runs `make run`'s set-up and its Release build there, and reports the
-# packages and disk space that the set-up added and the time each part took. Not part of
-# `make test`: it downloads a whole system (the first time for a release).
-#   scripts/fresh-debian.sh RELEASE [DIR]   as root; DIR (default /var/tmp/vemmick-fresh-RELEASE) is made anew
+# packages and disk space that the set-up added and the time each part took. With `web`, it runs
+# `make web` instead, with ../shared beside the clone, and asks `make serve-web` for the page. Not
+# part of `make test`: it downloads a whole system (the first time for a release).
+#   scripts/fresh-debian.sh RELEASE [DIR [web]]   as root; DIR (default /var/tmp/vemmick-fresh-RELEASE) is made anew
 set -euo pipefail
 release=${1:?the Debian release: 12 or 13}
 root=${2:-/var/tmp/vemmick-fresh-$release}
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "error: debootstrap and chroot need root" >&2; exit 1; }
 
-unmount() { for m in dev/pts dev proc; do umount "$root/$m" 2>/dev/null || true; done; }
+unmount() { for m in root/shared dev/pts dev proc ""; do umount "$root/$m" 2>/dev/null || true; done; }
 trap unmount EXIT
 unmount
 seconds() { date +%s; }
 
 start=$(seconds)
 "$checkout/scripts/debian-root.sh" "$release" "$root" git,make,ca-certificates
+mount --bind "$root" "$root" # / is a mount on a machine: the browser build's root changes its propagation
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
@@ -29,6 +31,23 @@ packages() { in_root "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok inst
 used_mb() { in_root "df -m --output=used / | tail -n 1"; }
 # The space the packages take as dpkg counts it, in MB.
 installed_mb() { in_root "dpkg-query -W -f='\${Installed-Size}\n' | awk '{s += \$1} END {printf \"%d\", s / 1024}'"; }
+
+if [ "${3:-}" = web ]; then
+    mkdir -p "$root/root/shared"
+    mount --bind "$checkout/../shared" "$root/root/shared"
+    in_root "cd /root/vemmick && make web" >"$root.web.log" 2>&1 || { echo "error: make web failed; see $root.web.log" >&2; exit 1; }
+    built=$(seconds)
+    page=$(in_root "cd /root/vemmick && { make serve-web >/dev/null 2>&1 & }
+        python3 -c 'import time, urllib.request
+for _ in range(100):
+    try: print(urllib.request.urlopen(\"http://127.0.0.1:8080/\").read().decode()); break
+    except OSError: time.sleep(0.1)'
+        pkill -f 'http[.]server 8080' || true")
+    echo "fresh Debian $release root made in $((made - start)) s; make web in $((built - made)) s ($root.web.log)"
+    grep -q 'vemmick.js' <<<"$page" || { echo "error: make serve-web served no page" >&2; exit 1; }
+    echo "make serve-web served the page"
+    exit 0
+fi
 
 packages_before=$(packages)
 installed_before=$(installed_mb)
