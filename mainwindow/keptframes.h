@@ -135,7 +135,6 @@ private:
     // cleared it, a cell's colour is its state, which the world packs fastest.
     bool plain_ = true;
     platform::ColorValue background_ = 0;
-    platform::ColorValue colorOne_ = -1;
 
     std::vector<FramePtr> frames_;
     std::size_t bytes_ = 0;
