@@ -5,7 +5,7 @@ debian_source() { # PACKAGE
     if [ -z "$(apt-cache showsrc "$1" 2>/dev/null)" ]; then
         echo "adding deb-src entries beside apt's deb entries" >&2
         add_source_entries
-        if [ "$(id -u)" -eq 0 ]; then apt-get update -qq; else sudo apt-get update -qq; fi
+        as_root apt-get update -qq
     fi
     apt-get source --download-only "$1" >/dev/null
 }
@@ -15,8 +15,6 @@ debian_source() { # PACKAGE
 # image or a container of Debian 12 and any Debian 13 deb822 ones (sources.list.d/*.sources).
 add_source_entries() { # [ETC]
     local etc=${1:-/etc/apt} list=${1:-/etc/apt}/sources.list.d oneline deb822 file
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     # Either file may be missing.
     oneline=$({ cat "$etc/sources.list" "$list"/*.list 2>/dev/null || true; } | sed -n 's/^deb\([[:space:]]\)/deb-src\1/p')
     deb822=$(for file in "$list"/*.sources; do
@@ -25,6 +23,8 @@ add_source_entries() { # [ETC]
                      echo
                  fi
              done)
-    [ -z "$oneline" ] || echo "$oneline" | "${sudo[@]}" tee "$list/debian-src.list" >/dev/null
-    [ -z "$deb822" ] || echo "$deb822" | "${sudo[@]}" tee "$list/debian-src.sources" >/dev/null
+    [ -z "$oneline" ] || echo "$oneline" | as_root tee "$list/debian-src.list" >/dev/null
+    [ -z "$deb822" ] || echo "$deb822" | as_root tee "$list/debian-src.sources" >/dev/null
 }
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
