@@ -3,16 +3,18 @@
 # debootstrap (git, make and ca-certificates added, nothing else; scripts/debian-root.sh), clones
 # this checkout into it, runs `make run`'s set-up and its Release build there, and reports the
 # packages and disk space that the set-up added and the time each part took. With `web`, it runs
-# `make web` instead, with ../shared beside the clone, and asks `make serve-web` for the page. Not
-# part of `make test`: it downloads a whole system (the first time for a release).
-#   scripts/fresh-debian.sh RELEASE [DIR [web]]   as root; DIR (default /var/tmp/vemmick-fresh-RELEASE) is made anew
+# `make web` instead, with ../shared beside the clone, and asks `make serve-web` for the page; with
+# `test`, `make test` beside ../shared, at REVISION (default: the checkout's HEAD), and its time: the
+# first run on a fresh machine. Not part of `make test`: it downloads a whole system.
+#   scripts/fresh-debian.sh RELEASE [DIR [web|test [REVISION]]]
+#       as root; DIR (default /var/tmp/vemmick-fresh-RELEASE) is made anew
 set -euo pipefail
 release=${1:?the Debian release: 12 or 13}
 root=${2:-/var/tmp/vemmick-fresh-$release}
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "error: debootstrap and chroot need root" >&2; exit 1; }
 
-unmount() { for m in root/shared dev/pts dev proc ""; do umount "$root/$m" 2>/dev/null || true; done; }
+unmount() { for m in root/shared sys dev proc ""; do umount -R "$root/$m" 2>/dev/null || true; done; }
 trap unmount EXIT
 unmount
 seconds() { date +%s; }
@@ -21,9 +23,11 @@ start=$(seconds)
 "$checkout/scripts/debian-root.sh" "$release" "$root" git,make,ca-certificates
 mount --bind "$root" "$root" # / is a mount on a machine: the browser build's root changes its propagation
 mount -t proc proc "$root/proc"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
+mount --rbind /dev "$root/dev" # its pts and shm with it: the test's X servers and browser need both
+mount --make-rslave "$root/dev" # so that its unmounting never reaches the machine's own
+mount -t sysfs sysfs "$root/sys"
 git clone -q "$checkout" "$root/root/vemmick"
+[ -z "${4:-}" ] || git -C "$root/root/vemmick" checkout -q "$4"
 made=$(seconds)
 
 in_root() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 bash -c "$1"; }
@@ -32,9 +36,19 @@ used_mb() { in_root "df -m --output=used / | tail -n 1"; }
 # The space the packages take as dpkg counts it, in MB.
 installed_mb() { in_root "dpkg-query -W -f='\${Installed-Size}\n' | awk '{s += \$1} END {printf \"%d\", s / 1024}'"; }
 
-if [ "${3:-}" = web ]; then
+if [ -n "${3:-}" ]; then
     mkdir -p "$root/root/shared"
     mount --bind "$checkout/../shared" "$root/root/shared"
+fi
+if [ "${3:-}" = test ]; then
+    status=0
+    in_root "cd /root/vemmick && make test" >"$root.test.log" 2>&1 || status=$?
+    tested=$(seconds)
+    echo "fresh Debian $release root made in $((made - start)) s; make test at $(git -C "$checkout" rev-parse --short "${4:-HEAD}")" \
+        "took $(((tested - made) / 60)) min $(((tested - made) % 60)) s, status $status ($root.test.log)"
+    exit "$status"
+fi
+if [ "${3:-}" = web ]; then
     in_root "cd /root/vemmick && make web" >"$root.web.log" 2>&1 || { echo "error: make web failed; see $root.web.log" >&2; exit 1; }
     built=$(seconds)
     page=$(in_root "cd /root/vemmick && { make serve-web >/dev/null 2>&1 & }
