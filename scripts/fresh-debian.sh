@@ -8,6 +8,8 @@
 # first run on a fresh machine. Not part of `make test`: it downloads a whole system.
 #   scripts/fresh-debian.sh RELEASE [DIR [web|test [REVISION]]]
 #       as root; DIR (default /var/tmp/vemmick-fresh-RELEASE) is made anew
+# apt's entries are one-line, in sources.list, as Debian's installer writes them; with SOURCES=deb822
+# they are in debian.sources, as in Debian's container images.
 set -euo pipefail
 release=${1:?the Debian release: 12 or 13}
 root=${2:-/var/tmp/vemmick-fresh-$release}
@@ -21,6 +23,13 @@ seconds() { date +%s; }
 
 start=$(seconds)
 "$checkout/scripts/debian-root.sh" "$release" "$root" git,make,ca-certificates
+if [ "${SOURCES:-}" = deb822 ]; then
+    # deb URI SUITE main, one line a suite: a stanza a URI, as the images have them.
+    awk '$1 == "deb" { suites[$2] = suites[$2] (suites[$2] ? " " : "") $3; if (!($2 in seen)) { seen[$2]; order[++n] = $2 } }
+        END { for (i = 1; i <= n; i++) printf "%sTypes: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n", (i > 1 ? "\n" : ""), order[i], suites[order[i]] }' \
+        "$root/etc/apt/sources.list" >"$root/etc/apt/sources.list.d/debian.sources"
+    rm "$root/etc/apt/sources.list"
+fi
 mount --bind "$root" "$root" # / is a mount on a machine: the browser build's root changes its propagation
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev" # its pts and shm with it: the test's X servers and browser need both
