@@ -25,8 +25,9 @@ tests=(libgtest-dev libgmock-dev ccache
        desktop-file-utils lintian appstream)
 # Running the Windows build's tests: Wine, GoogleTest's source for the cross-compiled tests,
 # the German locale's source, for a German Windows desktop (debootstrap, of the cross list, makes the
-# Debian 13 root whose Wine 10 reads the program through UI Automation).
-wine=(wine wine64 fonts-wine googletest locales)
+# Debian 13 root whose Wine 10 reads the program through UI Automation), and a serif face of Times
+# New Roman's metrics, which the lists' face is told apart from.
+wine=(wine wine64 fonts-wine fonts-liberation googletest locales)
 
 # Building for other architectures of Debian in a root of their own, and running their programs.
 cross=(debootstrap qemu-user-static)

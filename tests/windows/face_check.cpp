@@ -57,7 +57,10 @@ int main(int argc, char** argv)
     }
     const QRect seen = InkOf(shot.copy(area));
     const QRect plain = InkOf(text, platform::ControlFont());
-    QFont serif(QStringLiteral("Times New Roman"));
+    // Windows' serif face, else its stand-in with the same metrics (fonts-liberation): with
+    // neither, Qt takes whatever face Wine lists first, a sans-serif one on a bare machine.
+    QFont serif;
+    serif.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
     serif.setStyleHint(QFont::Serif);
     serif.setPointSizeF(platform::ControlFontPoints);
     const QRect serifInk = InkOf(text, serif);
