@@ -42,10 +42,12 @@ spoken() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *\[\{0,1\}{.*/\1/p" "$orca_log" |
 # Sends KEY (- for none; button3 for the right button on the drawing area, palette for a click on
 # colour one's first cell) and waits until what Orca says next, its utterances joined by spaces,
 # with the full stops that end its phrases left out, matches the extended regular expression
-# SPEECH. Orca 43 and 48 word a few things apart.
-hear() { # KEY SPEECH
-    local said=0 # - is what Orca said on its start, which may come before it says it started
+# SPEECH. Orca 43 and 48 word a few things apart. With SILENT, a line of Orca's log after KEY that
+# matches it stands for the speech: what Orca does without a word where it races the program.
+hear() { # KEY SPEECH [SILENT]
+    local said=0 logged # - is what Orca said on its start, which may come before it says it started
     [ "$1" = - ] || said=$(spoken; wc -l <"$work/spoken")
+    logged=$(wc -l <"$orca_log")
     case $1 in
     -) ;;
     button3) only_window && xdotool mousemove --window "$win" $((AREA_LEFT + 100)) $((AREA_TOP + 100)) click 3 ;;
@@ -56,6 +58,7 @@ hear() { # KEY SPEECH
         spoken
         heard=$(tail -n +$((said + 1)) "$work/spoken" | paste -sd ' ' | tr -s ' ' | sed -E 's/\.( |$)/\1/g; s/ $//')
         grep -qE -- "$2" <<<"$heard" && { echo "$1: $heard"; return 0; }
+        [ -n "${3:-}" ] && tail -n +$((logged + 1)) "$orca_log" | grep -qE -- "$3" && { echo "$1: (silent) $3"; return 0; }
         sleep 0.1
     done
     fail "after $1 Orca said '$heard', not '$2'"
@@ -103,7 +106,9 @@ hear shift+F10 "Picture popup menu (F10 )?Copy Picture( Ctrl\+C)?$"
 hear Escape "Drawing area image #8B00AE$"
 hear Menu "Picture popup menu Copy Picture( Ctrl\+C)?$"
 hear Escape "Drawing area image #8B00AE$"
-hear button3 "^Picture popup menu$"
+# Orca handles the button's press after the program has handled it. Where the menu is up by then
+# (a busy machine), Orca takes the menu as its focus from the press, and says nothing of it.
+hear button3 "^Picture popup menu$" 'Changing locusOfFocus from .* to \[popup menu \| Picture\]\. Notify: False'
 hear Escape "Drawing area image #8B00AE$"
 # The click moves the focus and the colour at once: Orca may say the new colour with the focus, on
 # its own, or, on a busy machine, both.
