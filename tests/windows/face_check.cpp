@@ -58,7 +58,8 @@ int main(int argc, char** argv)
     const QRect seen = InkOf(shot.copy(area));
     const QRect plain = InkOf(text, platform::ControlFont());
     // Windows' serif face, else its stand-in with the same metrics (fonts-liberation): with
-    // neither, Qt takes whatever face Wine lists first, a sans-serif one on a bare machine.
+    // neither, Qt may stand in a sans-serif face (DejaVu Sans where Debian's core fonts are all),
+    // which draws the list's digits alike.
     QFont serif;
     serif.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
     serif.setStyleHint(QFont::Serif);
