@@ -14,7 +14,8 @@ debian_source() { # PACKAGE
 # has there: a machine set up by Debian's installer keeps one-line entries (sources.list), a cloud
 # image or a container of Debian 12 and any Debian 13 deb822 ones (sources.list.d/*.sources).
 add_source_entries() { # [ETC]
-    local etc=${1:-/etc/apt} list=${1:-/etc/apt}/sources.list.d oneline deb822 file
+    local etc=${1:-/etc/apt} oneline deb822 file
+    local list=$etc/sources.list.d
     # Either file may be missing.
     oneline=$({ cat "$etc/sources.list" "$list"/*.list 2>/dev/null || true; } | sed -n 's/^deb\([[:space:]]\)/deb-src\1/p')
     deb822=$(for file in "$list"/*.sources; do

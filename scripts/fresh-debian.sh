@@ -41,7 +41,6 @@ made=$(seconds)
 
 in_root() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 bash -c "$1"; }
 packages() { in_root "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'"; }
-used_mb() { in_root "df -m --output=used / | tail -n 1"; }
 # The space the packages take as dpkg counts it, in MB.
 installed_mb() { in_root "dpkg-query -W -f='\${Installed-Size}\n' | awk '{s += \$1} END {printf \"%d\", s / 1024}'"; }
 
