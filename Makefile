@@ -10,9 +10,9 @@
 #                             s390x), cross-built, in build-release-<arch>/
 #   make test ARCH=arm64      the suite built for that architecture, run under qemu-user
 #   make test-arches          the suite for all four (make test runs it for arm64 and s390x)
-#   make check    the amd64 unit and widget tests alone, built in build/: the quick loop
+#   make check    the amd64 unit and widget tests alone, built in build/: the quick loop (installs GoogleTest)
 #   make web        the program for the browser: a folder of static files in build-web/
-#   make serve-web  serves build-web/ on http://127.0.0.1:8080/
+#   make serve-web  serves build-web/ on http://127.0.0.1:8080/ (PORT=N: on port N)
 
 CMAKE_GEN := -G Ninja
 
@@ -54,18 +54,27 @@ test:
 endif
 
 # The amd64 unit and widget tests alone, for a quick loop while working: no end-to-end, package,
-# Windows, sanitizer or other architecture's tests, and nothing installed.
+# Windows, sanitizer or other architecture's tests, and no benchmark; installs GoogleTest where
+# it is missing.
 check:
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@./scripts/install-deps.sh check
+	$(call default-generator,build)
+	cmake -S . -B build -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMMICK_BENCH=OFF
 	cmake --build build -j $(JOBS)
 	cd build && ctest -j $(JOBS) -E '^(e2e|install)[.]'
 
-# The build machine's own build with its tests: the other architectures' builds are compared with it.
-# It takes CMake's default generator, as a packager's build does (a folder made before keeps its own).
+# The build machine's own build with its tests, and the benchmarks built: the other architectures'
+# builds are compared with it. It takes CMake's default generator on Linux, as a packager's build
+# does, named so that a CMAKE_GENERATOR of the machine's does not choose another.
 build-test:
 	@./scripts/install-deps.sh test
-	cmake -S . -B build $(CCACHE) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(call default-generator,build)
+	cmake -S . -B build -G "Unix Makefiles" $(CCACHE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMMICK_BENCH=ON
 	cmake --build build -j $(JOBS)
+
+# A folder that another generator made (Ninja, say) is made anew: CMake keeps a folder's generator.
+default-generator = @grep -qsx 'CMAKE_GENERATOR:INTERNAL=Unix Makefiles' $(1)/CMakeCache.txt || ! [ -f $(1)/CMakeCache.txt ] \
+    || { echo "$(1)/ was made by another generator: making it anew"; rm -rf $(1); }
 
 test-arches: build-test
 	for arch in $(ARCHES); do ./scripts/cross.sh test $$arch || exit 1; done
@@ -102,12 +111,13 @@ web:
 	@./scripts/install-deps.sh web
 	./scripts/web.sh $(JOBS)
 
+PORT ?= 8080
 serve-web:
 	@[ -f build-web/index.html ] || { echo "nothing to serve: make web first" >&2; exit 1; }
-	@python3 -c "import socket; socket.socket().bind(('127.0.0.1', 8080))" 2>/dev/null \
-	    || { echo "port 8080 is taken: another server runs there" >&2; exit 1; }
-	@echo "serving Vemmick 2 for the browser on http://127.0.0.1:8080/ (Ctrl+C stops)"
-	@cd build-web && exec python3 -m http.server 8080 --bind 127.0.0.1 >/dev/null 2>&1
+	@python3 -c "import socket; socket.socket().bind(('127.0.0.1', $(PORT)))" 2>/dev/null \
+	    || { echo "port $(PORT) is taken: another server runs there" >&2; exit 1; }
+	@echo "serving Vemmick 2 for the browser on http://127.0.0.1:$(PORT)/ (Ctrl+C stops)"
+	@cd build-web && exec python3 -m http.server $(PORT) --bind 127.0.0.1 >/dev/null 2>&1
 
 clean:
 	rm -rf build build-release build-bench build-sanitize build-windows build-wasm build-web $(foreach a,$(ARCHES),build-$(a) build-release-$(a))

@@ -59,12 +59,16 @@ fi
 if [ "${3:-}" = web ]; then
     in_root "cd /root/vemmick && make web" >"$root.web.log" 2>&1 || { echo "error: make web failed; see $root.web.log" >&2; exit 1; }
     built=$(seconds)
-    page=$(in_root "cd /root/vemmick && { make serve-web >/dev/null 2>&1 & }
+    # On a port free now, in a process group of its own that alone is ended: the root shares the
+    # machine's network and processes, and a server of the machine's may be running meanwhile.
+    port=$(python3 -c "import socket; s = socket.socket(); s.bind(('127.0.0.1', 0)); print(s.getsockname()[1])")
+    page=$(in_root "cd /root/vemmick && { setsid make serve-web PORT=$port >/dev/null 2>&1 & }
+        server=\$!
         python3 -c 'import time, urllib.request
 for _ in range(100):
-    try: print(urllib.request.urlopen(\"http://127.0.0.1:8080/\").read().decode()); break
+    try: print(urllib.request.urlopen(\"http://127.0.0.1:$port/\").read().decode()); break
     except OSError: time.sleep(0.1)'
-        pkill -f 'http[.]server 8080' || true")
+        kill -TERM -- -\$server")
     echo "fresh Debian $release root made in $((made - start)) s; make web in $((built - made)) s ($root.web.log)"
     grep -q 'vemmick.js' <<<"$page" || { echo "error: make serve-web served no page" >&2; exit 1; }
     echo "make serve-web served the page"

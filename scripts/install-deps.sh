@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs through apt-get what a purpose of the project needs and is missing, and nothing else;
 # does nothing when all of it is there.
-#   scripts/install-deps.sh PURPOSE      run | test | bench | package | windows | cross | web
+#   scripts/install-deps.sh PURPOSE      run | check | test | bench | package | windows | cross | web
 set -euo pipefail
 
 # One list a need; no package is in two lists.
@@ -16,10 +16,12 @@ package=(dpkg-dev file)
 # from Debian's source when none is at hand (scripts/build-qt-mingw.sh); Qt's own translations,
 # which the release ships.
 windows=(g++-mingw-w64-x86-64-posix mingw-w64-tools nsis patch xz-utils qt6-translations-l10n)
-# The Linux tests: unit and GUI tests (their builds through ccache), the real program in Xvfb and
-# under weston, a screen reader's view and Orca's speech, the package's checks.
-tests=(libgtest-dev libgmock-dev ccache
-       xvfb xauth xdotool xclip imagemagick x11-utils x11-xserver-utils fonts-dejavu-core
+# The unit and GUI tests, on Qt's offscreen platform.
+unit=(libgtest-dev libgmock-dev fonts-dejavu-core)
+# The rest of the Linux tests: their builds through ccache, the real program in Xvfb and under
+# weston, a screen reader's view and Orca's speech, the package's checks.
+tests=(ccache
+       xvfb xauth xdotool xclip imagemagick x11-utils x11-xserver-utils
        weston qt6-wayland
        at-spi2-core python3-pyatspi python3-gi dbus-daemon orca
        desktop-file-utils lintian appstream)
@@ -37,15 +39,16 @@ browser=(chromium chromium-driver python3-selenium)
 purpose=${1:-}
 case $purpose in
 run) packages=("${build[@]}") what="building and running the program" ;;
+check) packages=("${build[@]}" "${unit[@]}") what="the unit and GUI tests" ;;
 bench) packages=("${build[@]}" "${bench[@]}") what="the benchmarks" ;;
 package) packages=("${build[@]}" "${package[@]}") what="the Debian package" ;;
 windows) packages=("${build[@]}" "${windows[@]}" dpkg-dev) what="the Windows build" ;; # dpkg-source unpacks giflib
 cross) packages=("${cross[@]}") what="builds for other architectures" ;;
 web) packages=(debootstrap dpkg-dev python3) what="the browser build" ;; # its compilers are in a Debian 13 root
-test) packages=("${build[@]}" "${bench[@]}" "${package[@]}" "${windows[@]}" "${tests[@]}" "${wine[@]}" "${cross[@]}" "${browser[@]}")
+test) packages=("${build[@]}" "${unit[@]}" "${bench[@]}" "${package[@]}" "${windows[@]}" "${tests[@]}" "${wine[@]}" "${cross[@]}" "${browser[@]}")
       what="the tests, on Linux and under Wine" ;;
 *)
-    echo "usage: $0 run|test|bench|package|windows|cross|web" >&2
+    echo "usage: $0 run|check|test|bench|package|windows|cross|web" >&2
     exit 2
     ;;
 esac

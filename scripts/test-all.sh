@@ -16,13 +16,23 @@ $timed "installing what is missing" ./scripts/install-deps.sh test
 # The Debian roots for the Windows screen-reader test and the other architectures are made beside
 # the builds: debootstrap and apt mostly wait for the network and the disk, the builds for the
 # processors. Each is made once and kept.
+# Each runs in a process group of its own (setsid), so that a failed step ends it with all its
+# children: one left running would write on into a root that the next run makes anew.
 roots_log=$(mktemp) web_log=$(mktemp) cross_log=$(mktemp)
-trap 'rm -f "$roots_log" "$web_log" "$cross_log"' EXIT
-$timed "* the Debian roots, if not made yet" sh -c './scripts/wine10-root.sh && ./scripts/cross-root.sh "$@"' roots "$@" \
+declare -A beside=()
+stop_beside() {
+    for group in "${!beside[@]}"; do kill -TERM -- "-$group" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -f "$roots_log" "$web_log" "$cross_log"
+}
+trap stop_beside EXIT
+setsid $timed "* the Debian roots, if not made yet" sh -c './scripts/wine10-root.sh && ./scripts/cross-root.sh "$@"' roots "$@" \
     >"$roots_log" 2>&1 &
 roots=$!
-$timed "* web: its Debian 13 root, if not made yet" ./scripts/web-root.sh >"$web_log" 2>&1 &
+beside[$roots]=1
+setsid $timed "* web: its Debian 13 root, if not made yet" ./scripts/web-root.sh >"$web_log" 2>&1 &
 web_root=$!
+beside[$web_root]=1
 
 $timed "amd64: build" make --no-print-directory build-test
 $timed "amd64: suite" ./scripts/ctest-all.sh build "$jobs"
@@ -32,8 +42,10 @@ $timed "sanitizers: build" sh -c "cmake -S . -B build-sanitize -G Ninja $(comman
 $timed "sanitizers: suite" ./scripts/ctest-all.sh build-sanitize "$jobs" -E '^(install|translations)[.]'
 $timed "windows: build" make --no-print-directory windows WINDOWS_TESTS=ON
 wait "$roots" || { cat "$roots_log" >&2; $timed --table; exit 1; }
+unset "beside[$roots]" # ended: its group's id may be another's now
 # The browser build, then its suite in Chromium, checked against this machine's simulation.
 wait "$web_root" || { cat "$web_log" >&2; $timed --table; exit 1; }
+unset "beside[$web_root]"
 $timed "web: build" ./scripts/web.sh "$jobs"
 $timed "web: suite in Chromium" /usr/bin/python3 tests/web/browser_test.py build-web build/tests/e2e/e2e_check build/design-points.sh
 
@@ -41,11 +53,13 @@ $timed "web: suite in Chromium" /usr/bin/python3 tests/web/browser_test.py build
 # for the processors: each suite mostly waits, for its emulator and for its windows one at a time.
 first=$1
 shift
-nice -n 5 $timed "* $first: build and suite under qemu-user" ./scripts/cross.sh test "$first" >"$cross_log" 2>&1 &
+setsid nice -n 5 $timed "* $first: build and suite under qemu-user" ./scripts/cross.sh test "$first" >"$cross_log" 2>&1 &
 cross=$!
+beside[$cross]=1
 status=0
 $timed "windows: suite under Wine" ./scripts/ctest-all.sh build-windows "$jobs" || status=1
 wait "$cross" || status=1
+unset "beside[$cross]"
 cat "$cross_log"
 [ "$status" -eq 0 ] || { $timed --table; exit 1; }
 for arch in "$@"; do
