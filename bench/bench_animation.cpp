@@ -3,6 +3,7 @@
 // size 3 on the design-size drawing area: the cycles are run first, as the window runs them, without
 // a window. Each reports the file's size, its frames and the memory the run kept for it. Beside
 // them, a minute's cycles with and without what the run keeps for its animation, in the same run.
+#include "animationmaker.h"
 #include "backgroundtask.h"
 #include "form1design.h"
 #include "pendingfile.h"
@@ -61,9 +62,12 @@ void BM_SaveAnimation(benchmark::State& state)
     Run(state.range(0) * CyclesPerMinute, static_cast<std::int32_t>(state.range(1)), &run);
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "bench_animation.gif";
     for (auto _ : state) {
+        // As the window's save makes it, its slices run one after another.
         platform::TaskProgress progress;
-        platform::SaveBytes(run.MakeAnimation(progress, mainwindow::design::MaxAnimationFrames, mainwindow::design::MaxAnimationBytes),
-                            file.string());
+        mainwindow::AnimationMaker maker(run, mainwindow::design::MaxAnimationFrames, mainwindow::design::MaxAnimationBytes);
+        while (!maker.Step(progress)) {
+        }
+        platform::SaveBytes(maker.TakeBytes(), file.string());
     }
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
     state.counters["kept_MB"] = static_cast<double>(run.frames().bytes()) / 1e6;

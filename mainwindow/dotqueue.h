@@ -18,7 +18,11 @@ public:
     // The largest column and row it holds: those of the largest grid.
     static constexpr std::int32_t MaxCoordinate = sim::MaxGridCells;
     static_assert(MaxCoordinate <= 0x7FFF, "a column, a row and a state share one 32-bit slot");
-    static constexpr std::uint32_t StateBit = 0x80000000U;
+
+    // A flushed cell's parts: its column and row (as added) and its final state.
+    static constexpr std::int32_t Column(std::uint32_t cell) { return static_cast<std::int32_t>(cell & 0xFFFFU); }
+    static constexpr std::int32_t Row(std::uint32_t cell) { return static_cast<std::int32_t>((cell >> 16) & 0x7FFFU); }
+    static constexpr std::uint32_t State(std::uint32_t cell) { return cell >> StateShift; }
 
     // Makes room for a world of `cells` cells; forgets what was queued.
     void reset(std::size_t cells);
@@ -41,7 +45,7 @@ public:
         const std::size_t count = count_;
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint32_t cell = order[i];
-            order[i] = cell | draw(static_cast<std::int32_t>(cell & 0xFFFFU), static_cast<std::int32_t>(cell >> 16)) << 31;
+            order[i] = cell | draw(Column(cell), Row(cell)) << StateShift;
         }
         flushed_ = count_;
         count_ = 0;
@@ -52,6 +56,7 @@ public:
     std::span<const std::uint32_t> flushed() const { return {order_.data(), flushed_}; }
 
 private:
+    static constexpr int StateShift = 31;
     std::vector<std::uint32_t> order_; // y and x in 16 bits each; a slot per cell and a spare, so add never checks
     std::size_t count_ = 0;
     std::size_t flushed_ = 0;

@@ -190,7 +190,7 @@ void Form1::picDest_ContextMenu(int x, int y, bool byKeyboard) { mnuPicture.Popu
 
 void Form1::mnuCopy_Click()
 {
-    platform::Clipboard::SetData(picDest.Image(), [this] { platform::MsgBox(*this, Tr(design::CopyRefused), design::ProgramTitle); });
+    platform::Clipboard::SetData(picDest.Image(), [this](const std::string& why) { platform::MsgBox(*this, why, design::ProgramTitle); });
 }
 
 bool Form1::ChooseFile(const char* title, const char* filter, const char* extension, const char* name)
@@ -224,20 +224,31 @@ void Form1::mnuSaveAnimation_Click()
         return;
     }
     // The run up to this moment: it goes on while the dialog is open and while the file is made.
-    auto run = std::make_shared<RunRecording>(recording());
+    // Memory that runs out for its copy, or ran out for its pictures, is told once a file is chosen.
+    std::shared_ptr<RunRecording> run;
+    std::string unmade = recording_.lost();
+    if (unmade.empty())
+        unmade = platform::Attempt([&] { run = std::make_shared<RunRecording>(SnapshotRun()); });
+    if (unmade.empty())
+        unmade = run->lost();
     if (!ChooseFile(design::SaveAnimationDialogTitle, design::AnimationFilter, design::AnimationExtension, design::AnimationFileName))
         return;
     const std::string path = dlgSave.FileName;
-    // The file is made and written on the task's thread, and put in place here, once the user can
-    // no longer cancel.
-    auto file = std::make_shared<platform::PendingFile>(path);
-    auto maker = std::make_shared<AnimationMaker>(*run, design::MaxAnimationFrames, design::MaxAnimationBytes);
     const auto failed = [this, path](const std::string& error) {
         platform::MsgBox(*this, platform::Fill(Tr(design::AnimationNotSaved), {path, error}), design::ProgramTitle);
     };
+    if (!unmade.empty())
+        return failed(unmade);
+    // The file is made and written on the task's thread, and put in place here, once the user can
+    // no longer cancel.
+    std::shared_ptr<platform::PendingFile> file;
+    if (const std::string error = platform::Attempt([&] { file = std::make_shared<platform::PendingFile>(path); }); !error.empty())
+        return failed(error);
     saveTask_.Start(
         Tr(design::SavingAnimation),
-        [run, maker, file](platform::TaskProgress& progress) { // run: what the maker reads
+        [run, file, maker = std::shared_ptr<AnimationMaker>()](platform::TaskProgress& progress) mutable {
+            if (!maker) // its picture and plan: made by the task, where a failure is told
+                maker = std::make_shared<AnimationMaker>(*run, design::MaxAnimationFrames, design::MaxAnimationBytes);
             if (!maker->Step(progress))
                 return false;
             file->Write(maker->TakeBytes(), [&progress] { return progress.Cancelled(); });
@@ -269,7 +280,7 @@ void Form1::Timer_Timer()
                                runCaptionWords_));
 }
 
-RunRecording Form1::recording()
+RunRecording Form1::SnapshotRun()
 {
     RunRecording run = recording_;
     run.KeepLast(world_, *picDest.hDC().surface);

@@ -55,8 +55,9 @@ public:
     std::int32_t stepsPerCycle() const { return stepsPerCycle_; }
     std::int32_t cycleInterval() const { return cycleInterval_; }
     std::int32_t dotSize() const { return world_.dotSize(); }
-    // The run so far, as a save takes it: its pictures share memory with the run's own.
-    RunRecording recording();
+    // A copy of the run so far with its last cycle kept, as a save takes it: its pictures share
+    // memory with the run's own.
+    RunRecording SnapshotRun();
     platform::BackgroundTask& saveTask() { return saveTask_; }
 
     // One timer cycle, as a tick runs it.

@@ -324,6 +324,19 @@ void KeptFrames::Clear(const sim::AntWorld& world, const platform::Surface& pict
     clearedAfter_ = true;
 }
 
+void KeptFrames::Release()
+{
+    frames_ = std::vector<FramePtr>();
+    bytes_ = 0;
+    pending_ = std::vector<std::uint32_t>();
+    pendingBlocks_ = std::vector<Block>();
+    seen_ = std::vector<std::uint64_t>();
+    last_.reset();
+    lastKept_ = false;
+    clearedAfter_ = false;
+    lastCycle_ = 0;
+}
+
 std::vector<std::int64_t> KeptFrames::Moments() const
 {
     std::vector<std::int64_t> moments;
@@ -363,7 +376,7 @@ void KeptFrames::Draw(platform::Surface& picture, const std::vector<std::size_t>
         if (frame.cleared)
             picture.Fill(background_);
         frame.ForEachChange([&](std::uint32_t change, std::uint32_t color) {
-            dot(static_cast<int>(change & 0xFFFFU) - 1, static_cast<int>((change >> 16) & 0x7FFFU) - 1, palette_[color]);
+            dot(DotQueue::Column(change) - 1, DotQueue::Row(change) - 1, palette_[color]);
         });
     };
     // The frames in order, with the cleared picture after the last cycle as a frame of no change

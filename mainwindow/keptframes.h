@@ -2,6 +2,7 @@
 
 #include "antworld.h"
 #include "colorvalue.h"
+#include "dotqueue.h"
 #include "surface.h"
 
 #include <array>
@@ -43,6 +44,9 @@ public:
     void KeepLast(const sim::AntWorld& world, const platform::Surface& picture);
     // The picture is about to be cleared, after the last cycle; it is kept first.
     void Clear(const sim::AntWorld& world, const platform::Surface& picture);
+    // Lets go of every kept picture and of what keeping more takes, memory and all; nothing can be
+    // kept again before the next Begin.
+    void Release();
 
     // The moments the kept pictures show, in order: the kept cycles, the last cycle once KeepLast
     // has kept it, and the cycle after the last for a Clear after it.
@@ -90,7 +94,7 @@ private:
             auto change = Changes().begin();
             for (const Block& block : Blocks())
                 for (std::uint32_t n = 0; n < block.count; ++n, ++change)
-                    f(*change, block.colors[*change >> 31]);
+                    f(*change, block.colors[DotQueue::State(*change)]);
         }
         std::size_t bytes() const
         {
@@ -103,7 +107,8 @@ private:
     // The place of a change's cell among all cells, row by row.
     std::size_t CellIndex(std::uint32_t change) const
     {
-        return (static_cast<std::size_t>((change >> 16) & 0x7FFFU) - 1) * static_cast<std::size_t>(gridWidth_) + (change & 0xFFFFU) - 1;
+        return static_cast<std::size_t>(DotQueue::Row(change) - 1) * static_cast<std::size_t>(gridWidth_)
+            + static_cast<std::size_t>(DotQueue::Column(change) - 1);
     }
     std::uint32_t ColorIndex(std::uint32_t pixel);
     // The frame of `cycle` from what is pending; `consume` when it is kept on the stride.

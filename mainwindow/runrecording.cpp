@@ -1,13 +1,24 @@
 #include "runrecording.h"
 
-#include "animationmaker.h"
-#include "backgroundtask.h"
+#include "errors.h"
+
+#include <utility>
 
 namespace mainwindow {
 
 RunRecording::RunRecording(int keptFrames, std::size_t keptBytes)
     : frames_(keptFrames, keptBytes)
 {
+}
+
+template <class Part>
+void RunRecording::keep(Part&& part)
+{
+    if (!lost_.empty())
+        return;
+    lost_ = platform::Attempt(std::forward<Part>(part));
+    if (!lost_.empty())
+        frames_.Release();
 }
 
 void RunRecording::Begin(int width, int height, std::int32_t dotSize, platform::ColorValue background)
@@ -19,7 +30,8 @@ void RunRecording::Begin(int width, int height, std::int32_t dotSize, platform::
     cycles_ = 0;
     lastInterval_ = 0;
     entries_.clear();
-    frames_.Begin(sim::GridCells(width, dotSize), sim::GridCells(height, dotSize), dotSize, background);
+    lost_.clear();
+    keep([&] { frames_.Begin(sim::GridCells(width, dotSize), sim::GridCells(height, dotSize), dotSize, background); });
 }
 
 void RunRecording::Cycle(std::int32_t interval, platform::ColorValue colorTwo, platform::ColorValue colorOne, const DotQueue& dots,
@@ -29,17 +41,19 @@ void RunRecording::Cycle(std::int32_t interval, platform::ColorValue colorTwo, p
         return;
     ++cycles_;
     lastInterval_ = interval;
-    if (!entries_.empty() && entries_.back().interval == interval)
-        ++entries_.back().count;
-    else
-        entries_.push_back({cycles_, 1, interval});
-    frames_.Cycle(cycles_, colorTwo, colorOne, dots.flushed(), world, picture);
+    keep([&] {
+        if (!entries_.empty() && entries_.back().interval == interval)
+            ++entries_.back().count;
+        else
+            entries_.push_back({cycles_, 1, interval});
+        frames_.Cycle(cycles_, colorTwo, colorOne, dots.flushed(), world, picture);
+    });
 }
 
 void RunRecording::Clear(const sim::AntWorld& world, const platform::Surface& picture)
 {
     if (running_)
-        frames_.Clear(world, picture);
+        keep([&] { frames_.Clear(world, picture); });
 }
 
 void RunRecording::End(const sim::AntWorld& world, const platform::Surface& picture)
@@ -51,16 +65,7 @@ void RunRecording::End(const sim::AntWorld& world, const platform::Surface& pict
 void RunRecording::KeepLast(const sim::AntWorld& world, const platform::Surface& picture)
 {
     if (running_)
-        frames_.KeepLast(world, picture);
-}
-
-std::vector<std::uint8_t> RunRecording::MakeAnimation(platform::TaskProgress& progress, int maxFrames, std::size_t maxBytes) const
-{
-    AnimationMaker maker(*this, maxFrames, maxBytes);
-    while (!maker.Step(progress))
-        if (progress.Cancelled())
-            return {};
-    return progress.Cancelled() ? std::vector<std::uint8_t>{} : maker.TakeBytes();
+        keep([&] { frames_.KeepLast(world, picture); });
 }
 
 } // namespace mainwindow

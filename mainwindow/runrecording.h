@@ -7,11 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
-
-namespace platform {
-class TaskProgress;
-}
 
 namespace mainwindow {
 
@@ -44,18 +41,19 @@ public:
     void setLastInterval(std::int32_t interval) { lastInterval_ = interval; }
 
     bool running() const { return running_; }
+    // Why the run's pictures are lost (memory ran out while keeping them), in words; empty while
+    // they are kept. The run goes on, and nothing more is kept until the next Begin.
+    const std::string& lost() const { return lost_; }
     std::int64_t cycleCount() const { return cycles_; }
     int width() const { return width_; }
     int height() const { return height_; }
     const KeptFrames& frames() const { return frames_; }
 
-    // The run as the bytes of an animated GIF (AnimationMaker), made at once. Stops early, with
-    // nothing, when progress is cancelled. Throws platform::FileError, in words, when the
-    // animation cannot be made.
-    std::vector<std::uint8_t> MakeAnimation(platform::TaskProgress& progress, int maxFrames, std::size_t maxBytes) const;
-
 private:
     friend class AnimationMaker;
+    // Runs part of the keeping; a failure loses the pictures, and their memory with them.
+    template <class Part>
+    void keep(Part&& part);
     struct Entry {
         std::int64_t firstCycle; // 1-based
         std::int64_t count;
@@ -69,6 +67,7 @@ private:
     std::int32_t lastInterval_ = 0;
     std::vector<Entry> entries_; // the cycles' intervals, runs of one interval as one entry
     KeptFrames frames_;
+    std::string lost_;
 };
 
 } // namespace mainwindow

@@ -1,7 +1,7 @@
 #include "backgroundtask.h"
 
+#include "errors.h"
 #include "form.h"
-#include "translations.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,8 +9,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <exception>
-#include <new>
 #include <utility>
 
 namespace platform {
@@ -100,15 +98,8 @@ void BackgroundTask::Start(const std::string& label, std::function<bool(TaskProg
 
 bool BackgroundTask::attempt(const std::function<void()>& part)
 {
-    try {
-        part();
-        return true;
-    } catch (const std::bad_alloc&) {
-        error_ = Tr("BackgroundTask", "There is not enough memory for it.");
-    } catch (const std::exception& error) {
-        error_ = error.what();
-    }
-    return false;
+    error_ = Attempt(part);
+    return error_.empty();
 }
 
 void BackgroundTask::runAll(const std::function<bool(TaskProgress&)>& work)

@@ -53,8 +53,6 @@ public:
     bool Busy() const { return busy_; }
     // For tests: waits until the task has ended and its done has run.
     void Wait();
-    // For tests: whether the work has returned; its done is still to run while Busy.
-    bool WorkEnded() const { return ended_; }
     // For tests: the browser's way (slices on the window's thread) or a thread of its own, for
     // the tasks started from now on. Where threads run, a thread is the default.
     static void RunInSlices(bool slices) { slices_ = slices; }

@@ -47,6 +47,7 @@ std::optional<QString> ShowWindowsSave(const QWidget& owner, const FileDialog& s
 }
 #endif
 
+#ifndef Q_OS_WASM
 // Qt's dialog, which is the desktop's own where the desktop lends Qt one.
 std::optional<QString> ShowQtSave(QWidget& owner, const FileDialog& settings, const QString& proposed)
 {
@@ -60,6 +61,7 @@ std::optional<QString> ShowQtSave(QWidget& owner, const FileDialog& settings, co
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
+#endif
 
 } // namespace
 
@@ -67,7 +69,7 @@ bool FileDialog::ShowSave()
 {
 #ifdef Q_OS_WASM
     return true; // the browser asks, once the file is handed over
-#endif
+#else
     const QString proposed = QDir(QString::fromStdString(InitDir)).filePath(QString::fromStdString(FileName));
     std::optional<QString> path;
 #ifdef Q_OS_WIN
@@ -82,6 +84,7 @@ bool FileDialog::ShowSave()
     FileName = QDir::toNativeSeparators(chosen.absoluteFilePath()).toStdString();
     InitDir = QDir::toNativeSeparators(chosen.absolutePath()).toStdString();
     return true;
+#endif
 }
 
 std::string PicturesFolder()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/qsystemdetection.h>
+
 #include <cstdint>
 
 namespace platform {
@@ -18,7 +20,7 @@ constexpr int BlueOf(ColorValue c) { return (c >> 16) & 0xFF; }
 // Pixels are kept as 32-bit words in the order of the screen's images, opaque: 0xFFRRGGBB (Qt's
 // RGB32) on the desktops; 0xFFBBGGRR in the browser, whose canvas takes the bytes R, G, B, A (Qt's
 // RGBX8888 on a little-endian machine). These convert between a colour and a pixel.
-#ifdef __EMSCRIPTEN__
+#ifdef Q_OS_WASM
 constexpr std::uint32_t ToPixel(ColorValue c) { return 0xFF000000U | (static_cast<std::uint32_t>(c) & 0x00FFFFFFU); }
 constexpr ColorValue FromPixel(std::uint32_t p) { return static_cast<ColorValue>(p & 0x00FFFFFFU); }
 #else

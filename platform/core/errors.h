@@ -1,7 +1,9 @@
 #pragma once
 
 #include <exception>
+#include <new>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 
@@ -19,6 +21,24 @@ void ResumeNext(Statement&& statement) noexcept
     try {
         statement();
     } catch (const std::exception&) {
+    }
+}
+
+// Says, in the user's words, that memory ran out.
+std::string NotEnoughMemory();
+
+// Runs part, and says why it failed: empty when it ran to its end, else the reason in words
+// (memory running out, or what it threw).
+template <class Part>
+std::string Attempt(Part&& part)
+{
+    try {
+        part();
+        return {};
+    } catch (const std::bad_alloc&) {
+        return NotEnoughMemory();
+    } catch (const std::exception& error) {
+        return error.what();
     }
 }
 

@@ -33,11 +33,12 @@ QStringList QtCatalogFolders()
 {
 #ifdef Q_OS_WASM
     return {Catalogs};
-#endif
+#else
     QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     if (QCoreApplication::instance())
         folders.prepend(QCoreApplication::applicationDirPath() + "/translations");
     return folders;
+#endif
 }
 
 std::unique_ptr<QTranslator> Catalog(const QString& name, const QStringList& folders)

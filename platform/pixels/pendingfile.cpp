@@ -2,6 +2,7 @@
 
 #include "picturefile.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #ifdef Q_OS_WASM
@@ -74,27 +75,29 @@ void PendingFile::Write(const std::vector<std::uint8_t>& bytes, const std::funct
     if (stop && stop())
         return;
     kept_ = bytes;
-    written_ = true;
-    return;
-#endif
-    file_ = std::make_unique<QSaveFile>(QString::fromStdString(path_));
-    if (!file_->open(QIODevice::WriteOnly))
-        throw FileError(file_->errorString().toStdString());
+#else
+    // Made, written and, but for a whole file, destroyed on this thread; a whole one belongs to
+    // the application's thread from then on, where Commit puts it in place.
+    auto file = std::make_unique<QSaveFile>(QString::fromStdString(path_));
+    if (!file->open(QIODevice::WriteOnly))
+        throw FileError(file->errorString().toStdString());
     for (std::size_t at = 0;; at += BlockBytes) {
-        if (stop && stop()) {
-            file_.reset(); // the part written goes with it
-            return;
-        }
+        if (stop && stop())
+            return; // the part written goes with the file
         if (at >= bytes.size())
             break;
         if (const std::function<void()> hook = BlockHook().copy())
             hook();
         const auto size = static_cast<qint64>(std::min(BlockBytes, bytes.size() - at));
-        if (file_->write(reinterpret_cast<const char*>(bytes.data() + at), size) != size)
-            throw FileError(file_->errorString().toStdString());
+        if (file->write(reinterpret_cast<const char*>(bytes.data() + at), size) != size)
+            throw FileError(file->errorString().toStdString());
     }
     // A failure to reach the disk is one of the file's too: commit would take it for success.
-    Sync(*file_);
+    Sync(*file);
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        file->moveToThread(application->thread());
+    file_ = std::move(file);
+#endif
     written_ = true;
 }
 
@@ -102,16 +105,15 @@ void PendingFile::Commit()
 {
     if (!written_)
         throw FileError("the file was not written");
+    written_ = false;
 #ifdef Q_OS_WASM
     webpage::OfferFile(QByteArray(reinterpret_cast<const char*>(kept_.data()), static_cast<qsizetype>(kept_.size())), path_);
     kept_ = {};
-    written_ = false;
-    return;
+#else
+    const std::unique_ptr<QSaveFile> file = std::move(file_);
+    if (!file->commit())
+        throw FileError(file->errorString().toStdString());
 #endif
-    if (!file_->commit())
-        throw FileError(file_->errorString().toStdString());
-    file_.reset();
-    written_ = false;
 }
 
 void SaveBytes(const std::vector<std::uint8_t>& bytes, const std::string& path)

@@ -13,8 +13,8 @@ namespace platform {
 // A file written whole in two stages, so that the slow stage can run away from the window: Write
 // puts the bytes into a file of their own beside path and waits until they are on the disk (any
 // thread, one at a time); Commit then puts that file in the place of path in one step, which is
-// quick. Destroyed before Commit, it leaves nothing behind, and a file already at path stays as
-// it was. In the browser Write keeps the bytes and Commit hands them to the browser, which saves
+// quick, on the application's thread. Destroyed before Commit, it leaves nothing behind, and a
+// file already at path stays as it was. In the browser Write keeps the bytes and Commit hands them to the browser, which saves
 // them as a download named as path's file.
 class PendingFile {
 public:
@@ -34,7 +34,7 @@ public:
 
 private:
     std::string path_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QSaveFile> file_; // written whole, on the application's thread
     std::vector<std::uint8_t> kept_; // in the browser, from Write to Commit
     bool written_ = false;
 };

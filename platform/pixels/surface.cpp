@@ -4,17 +4,29 @@
 
 #include <QPainter>
 
+#include <new>
+
 namespace platform {
 
 void Surface::Resize(int width, int height, ColorValue fill)
 {
-    width_ = std::max(width, 0);
-    height_ = std::max(height, 0);
-    if (width_ <= storeWidth_ && height_ <= storeHeight_)
+    const std::ptrdiff_t visibleWidth = std::max(width, 0);
+    const std::ptrdiff_t visibleHeight = std::max(height, 0);
+    if (visibleWidth <= storeWidth_ && visibleHeight <= storeHeight_) {
+        width_ = visibleWidth;
+        height_ = visibleHeight;
         return;
-    const int newWidth = static_cast<int>(std::max(width_, storeWidth_));
-    const int newHeight = static_cast<int>(std::max(height_, storeHeight_));
+    }
+    const int newWidth = static_cast<int>(std::max(visibleWidth, storeWidth_));
+    const int newHeight = static_cast<int>(std::max(visibleHeight, storeHeight_));
+    // Both stores are made before anything changes: the surface stays as it was when memory runs out.
+    int nextShift = 0;
+    while ((std::ptrdiff_t{1} << nextShift) * TileSize < newWidth)
+        ++nextShift;
+    std::vector<std::uint32_t> nextTiles(static_cast<std::size_t>((std::ptrdiff_t{1} << nextShift) * ((newHeight + TileSize - 1) >> TileShift)), 0);
     QImage next(newWidth, newHeight, OpaquePixels);
+    if (next.isNull() && newWidth > 0 && newHeight > 0)
+        throw std::bad_alloc();
     next.fill(ToPixel(fill));
     // A store without pixels (a side of 0) has no rows to keep.
     if (bits_) {
@@ -23,15 +35,15 @@ void Surface::Resize(int width, int height, ColorValue fill)
                         static_cast<std::size_t>(storeWidth_) * sizeof(std::uint32_t));
     }
     image_ = std::move(next);
+    width_ = visibleWidth;
+    height_ = visibleHeight;
     storeWidth_ = newWidth;
     storeHeight_ = newHeight;
     // Taken once: the image is never shared, so these pointers stay valid until the store grows.
     bits_ = image_.isNull() ? nullptr : reinterpret_cast<std::uint32_t*>(image_.bits());
     stride_ = image_.isNull() ? 0 : static_cast<std::ptrdiff_t>(image_.bytesPerLine() / 4);
-    rowShift_ = 0;
-    while (tilesPerRow() * TileSize < storeWidth_)
-        ++rowShift_;
-    tiles_.assign(static_cast<std::size_t>(tilesPerRow() * ((storeHeight_ + TileSize - 1) >> TileShift)), 0);
+    rowShift_ = nextShift;
+    tiles_ = std::move(nextTiles);
     changed_ = tiles_.data();
     MarkAllChanged();
 }

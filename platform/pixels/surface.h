@@ -36,7 +36,7 @@ public:
     const std::uint32_t* bits() const { return bits_; }
 
     // New visible size, each side >= 0. The store grows to hold it; what was drawn stays, and new
-    // store area takes `fill`.
+    // store area takes `fill`. Throws std::bad_alloc, the surface as it was, when memory runs out.
     void Resize(int width, int height, ColorValue fill);
     // Fills the whole store.
     void Fill(ColorValue color);

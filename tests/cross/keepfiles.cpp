@@ -2,6 +2,7 @@
 // colour picked from the palette between them, then Clear and one more. Run on two architectures,
 // the files are to be the same bytes.
 //   keepfiles PICTURE.png ANIMATION.gif
+#include "../mainwindow/animate.h"
 #include "backgroundtask.h"
 #include "form1.h"
 #include "form1design.h"
@@ -31,8 +32,9 @@ int main(int argc, char** argv)
             QTest::mouseClick(&form.cmdClear.widget(), Qt::LeftButton);
         form.Timer_Timer();
     }
-    platform::TaskProgress progress;
     platform::SavePicture(form.picDest.Image(), argv[1]);
-    platform::SaveBytes(form.recording().MakeAnimation(progress, 1500, 50'000'000), argv[2]);
+    platform::SaveBytes(testing_animation::Animate(form.SnapshotRun(), mainwindow::design::MaxAnimationFrames,
+                                                   mainwindow::design::MaxAnimationBytes),
+                        argv[2]);
     return 0;
 }

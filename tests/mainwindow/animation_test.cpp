@@ -1,4 +1,6 @@
+#include "animate.h"
 #include "backgroundtask.h"
+#include "failingallocation.h"
 #include "form1fixture.h"
 #include "gifreader.h"
 #include "pendingfile.h"
@@ -130,15 +132,14 @@ TEST_F(Form1Test, TheSavedAnimationIsTheRunFrameByFrame)
     };
     EXPECT_TRUE(reds(frames.images[1]) == 0 && reds(frames.images[2]) > 0);
 
-    platform::TaskProgress progress;
-    const Frames three = Decode(Bytes(form.recording().MakeAnimation(progress, 3, 50'000'000)));
+    const Frames three = Decode(Bytes(testing_animation::Animate(form.SnapshotRun(), 3, 50'000'000)));
     ASSERT_EQ(three.images.size(), 3);
     EXPECT_TRUE(three.images[0] == expected[0] && three.images[1] == expected[2] && three.images[2] == expected[5]);
     EXPECT_EQ(three.delays, (QList<int>{40, 220, 100}));
 
     // Kept to a size that the six frames overrun: fewer frames, the same time.
     const auto limit = static_cast<std::size_t>(Read(path).size() * 2 / 3);
-    const QByteArray smallBytes = Bytes(form.recording().MakeAnimation(progress, 1500, limit));
+    const QByteArray smallBytes = Bytes(testing_animation::Animate(form.SnapshotRun(), 1500, limit));
     EXPECT_LE(static_cast<std::size_t>(smallBytes.size()), limit);
     const QList<int> fewer = Delays(smallBytes);
     EXPECT_LT(fewer.size(), 6);
@@ -228,5 +229,50 @@ TEST_F(Form1Test, ClosingTheWindowFinishesTheSaveFirst)
     disk.Release();
     form.saveTask().Wait();
     EXPECT_FALSE(form.widget().isVisible());
+    EXPECT_EQ(Decode(Read(path)).images.size(), 1);
+}
+
+// Memory that runs out as a cycle keeps its picture, or as a save copies the run, stops neither
+// the run nor the program: the save says why in words, and writes nothing.
+TEST_F(Form1Test, MemoryRunningOutLosesTheSaveNotTheRun)
+{
+    StartByHand();
+    form.Timer_Timer();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("run.gif");
+    const std::string noMemory = "There is not enough memory for it.";
+    const auto save = [&](bool copyFails) {
+        const DialogUser user(path);
+        {
+            const testing_memory::NextAllocationFails copying;
+            if (copyFails)
+                form.mnuSaveAnimation.Click();
+            EXPECT_EQ(copying.failed(), copyFails);
+        }
+        if (!copyFails)
+            form.mnuSaveAnimation.Click();
+        form.saveTask().Wait();
+        return user.messages().value(0).toStdString();
+    };
+    EXPECT_NE(save(true).find(noMemory), std::string::npos);
+    EXPECT_TRUE(Files(folder).isEmpty());
+    EXPECT_TRUE(save(false).empty()) << "the run's own pictures are whole";
+    ASSERT_TRUE(QFile::remove(path));
+
+    {
+        const testing_memory::NextAllocationFails keeping; // the cycle's changes, kept
+        form.Timer_Timer();
+        EXPECT_TRUE(keeping.failed());
+    }
+    const std::string caption = form.Caption();
+    form.Timer_Timer();
+    EXPECT_NE(form.Caption(), caption) << "the run goes on";
+    EXPECT_TRUE(form.Timer.Enabled());
+    EXPECT_NE(save(false).find(noMemory), std::string::npos);
+    EXPECT_TRUE(Files(folder).isEmpty());
+    // The next run keeps its pictures again.
+    Click(form.cmdStart);
+    form.Timer_Timer();
+    EXPECT_TRUE(save(false).empty());
     EXPECT_EQ(Decode(Read(path)).images.size(), 1);
 }

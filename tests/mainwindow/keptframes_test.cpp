@@ -1,3 +1,4 @@
+#include "animate.h"
 #include "backgroundtask.h"
 #include "gifreader.h"
 #include "runcycle.h"
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 using namespace testing_gif;
@@ -39,7 +42,9 @@ public:
         for (platform::Surface& swatch : swatches_)
             swatch.Resize(3, 3, Background);
     }
-    void Play(const std::vector<Cycle>& cycles, bool clearAtEnd, mainwindow::RunRecording* recording)
+    // afterCycle(n, world, picture) runs after the n-th cycle (from 1) is recorded.
+    using AfterCycle = std::function<void(std::size_t, const sim::AntWorld&, const platform::Surface&)>;
+    void Play(const std::vector<Cycle>& cycles, bool clearAtEnd, mainwindow::RunRecording* recording, const AfterCycle& afterCycle = {})
     {
         if (recording)
             recording->Begin(width_, height_, 3, Background);
@@ -52,7 +57,9 @@ public:
             mainwindow::RunCycle(world_, dots_, {&picture_}, swatch, cycle.steps);
             if (recording)
                 recording->Cycle(cycle.interval, cycle.two, cycle.one, dots_, world_, picture_);
-            else
+            if (recording && afterCycle)
+                afterCycle(static_cast<std::size_t>(&cycle - cycles.data()) + 1, world_, picture_);
+            if (!recording)
                 pictures.push_back(picture_.image().copy(0, 0, width_, height_));
         }
         if (clearAtEnd) {
@@ -80,8 +87,7 @@ private:
 
 QByteArray Animation(const mainwindow::RunRecording& recording, int frames = 100000)
 {
-    platform::TaskProgress progress;
-    const std::vector<std::uint8_t> bytes = recording.MakeAnimation(progress, frames, 50'000'000);
+    const std::vector<std::uint8_t> bytes = testing_animation::Animate(recording, frames, 50'000'000);
     return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
 }
 
@@ -164,4 +170,30 @@ TEST(KeptFramesTest, TheStrideDoublesAtTheLimitAndFramesLastTheirCycles)
     EXPECT_EQ(recording.frames().Moments(), (std::vector<std::int64_t>{1, 17, 33, 49, 65, 81, 97, 100}));
     const QList<int> delays = Delays(Animation(recording));
     EXPECT_EQ(delays, (QList<int>{320, 320, 320, 1520, 1600, 1600, 300, 100}));
+}
+
+// A save's copy of the run, taken as the window takes it, stays the run up to its moment while
+// the live run goes on, thins its pictures and changes its colours: the copy's animation is the
+// same bytes before and after.
+TEST(KeptFramesTest, ASavesCopyStaysWholeWhileTheRunThins)
+{
+    mainwindow::RunRecording recording(8, std::size_t{1} << 20);
+    std::vector<Cycle> cycles;
+    for (int i = 1; i <= 100; ++i)
+        cycles.push_back({i % 7 == 0 ? 300 : 2, 20, Background, i > 40 ? platform::RGB(255, 0, 0) : Black, i == 30});
+    std::optional<mainwindow::RunRecording> copy;
+    QByteArray atCopy;
+    std::int64_t strideAtCopy = 0;
+    RunOf(61, 46).Play(cycles, false, &recording, [&](std::size_t cycle, const sim::AntWorld& world, const platform::Surface& picture) {
+        if (cycle != 12)
+            return;
+        copy = recording;
+        copy->KeepLast(world, picture);
+        copy->setLastInterval(20);
+        atCopy = Animation(*copy);
+        strideAtCopy = recording.frames().stride();
+    });
+    ASSERT_TRUE(copy);
+    EXPECT_GT(recording.frames().stride(), strideAtCopy) << "the live run thinned after the copy";
+    EXPECT_EQ(Animation(*copy), atCopy);
 }

@@ -6,7 +6,6 @@
 #include "form1fixture.h"
 #include "pictures.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -122,17 +121,21 @@ TEST_F(ScaledForm1, CopiedAndSavedPicturesAreTheDrawingAreasImagePixelForPixel)
     EXPECT_EQ(before, copied.convertToFormat(QImage::Format_RGB32)) << "a paused picture is the one copied";
     EXPECT_EQ(form.Caption(), caption);
     EXPECT_EQ(form.picDest.Image().image(), before);
-    const DialogUser cancelling(QString{});
-    QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(cancelling.proposed().toStdString(), folder.filePath("vemmick.png").toStdString());
+    {
+        const DialogUser cancelling(QString{});
+        QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(cancelling.proposed().toStdString(), folder.filePath("vemmick.png").toStdString());
+    }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(' ').toStdString(), "kept.png");
 
-    // The run saved as an animation ends on the same picture, in the window's pixels too.
-    platform::TaskProgress progress;
-    const std::vector<std::uint8_t> gif = form.recording().MakeAnimation(progress, 1500, 50'000'000);
-    QBuffer file;
-    file.setData(reinterpret_cast<const char*>(gif.data()), static_cast<qsizetype>(gif.size()));
-    QImageReader reader(&file, "gif");
+    // The run saved as an animation, by its command, ends on the same picture, in the window's
+    // pixels too.
+    {
+        const DialogUser user(folder.filePath("run.gif"));
+        form.mnuSaveAnimation.Click();
+        form.saveTask().Wait();
+    }
+    QImageReader reader(folder.filePath("run.gif"), "gif");
     QImage last;
     for (QImage frame; reader.read(&frame);)
         last = frame.convertToFormat(QImage::Format_RGB32);

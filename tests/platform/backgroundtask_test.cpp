@@ -24,6 +24,8 @@ struct Task : ::testing::TestWithParam<bool> {
     Form form{"Task", 8520, 6105};
     BackgroundTask task{form};
     std::atomic<int> calls = 0;
+    // Calls that began once the task was cancelled.
+    std::atomic<int> callsAfterCancel = 0;
     // The window's event loop has run a timer since the task started.
     std::atomic<bool> windowWentOn = false;
     std::string result = "not done";
@@ -37,6 +39,7 @@ struct Task : ::testing::TestWithParam<bool> {
         task.Start(
             "Working",
             [this, slices, fails](TaskProgress& progress) {
+                callsAfterCancel += progress.Cancelled();
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 progress.Report(std::min(1.0, static_cast<double>(++calls) / slices));
                 if (fails && calls == slices)
@@ -64,16 +67,17 @@ TEST_P(Task, AThrowIsTheFailureItsDoneIsTold)
     EXPECT_EQ(result, "the disk is full");
 }
 
+// No slice of the work begins after a Cancel: on a thread, but for the one that the Cancel may
+// meet between the check and the call.
 TEST_P(Task, CancelStopsTheWorkAndItsDone)
 {
-    start(1 << 30);
+    start(100'000);
     QProgressDialog* bar = nullptr;
     while (!(bar = form.widget().findChild<QProgressDialog*>()) || calls < 3)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     bar->findChild<QPushButton*>()->click();
     task.Wait();
-    const int stoppedAt = calls;
-    EXPECT_LT(stoppedAt, 1 << 30);
+    EXPECT_LE(callsAfterCancel, GetParam() ? 0 : 1);
     EXPECT_EQ(result, "not done");
     start(2);
     task.Wait();
