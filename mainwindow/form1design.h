@@ -83,7 +83,6 @@ inline constexpr const char* AnimationFileName = "vemmick.gif";
 inline constexpr const char* SavingAnimation = QT_TRANSLATE_NOOP("Form1", "Saving the animation...");
 inline constexpr const char* SaveUnderWay = QT_TRANSLATE_NOOP("Form1", "An animation is being saved. Wait until it is saved, or cancel it, before saving another.");
 inline constexpr const char* PictureNotSaved = QT_TRANSLATE_NOOP("Form1", "The picture could not be saved as\n%1\n\n%2");
-inline constexpr const char* CopyRefused = QT_TRANSLATE_NOOP("Form1", "The browser did not let the picture be put on the clipboard. Save it as a file instead.");
 inline constexpr const char* AnimationNotSaved = QT_TRANSLATE_NOOP("Form1", "The animation could not be saved as\n%1\n\n%2");
 // A saved run keeps at most this many frames and about this many bytes: a longer or busier run is
 // sampled evenly.

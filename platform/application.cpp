@@ -177,6 +177,9 @@ Application::Application(int& argc, char** argv, const About& about)
 {
     Introduce(about);
     UseWholeScaleFactors();
+#if defined(Q_OS_WASM)
+    webpage::NameProgram(about.title);
+#endif
     StartupMessages::program = about.name;
     StartupMessages::next = qInstallMessageHandler(StartupMessages::Handle);
     app_ = std::make_unique<QApplication>(argc, argv);

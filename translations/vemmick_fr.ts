@@ -44,10 +44,10 @@
     </message>
 </context>
 <context>
-    <name>BackgroundTask</name>
+    <name>Clipboard</name>
     <message>
-        <source>There is not enough memory for it.</source>
-        <translation>La mémoire est insuffisante pour cela.</translation>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>Le navigateur n&apos;a pas permis de mettre l&apos;image dans le presse-papiers. Enregistrez-la plutôt dans un fichier.</translation>
     </message>
 </context>
 <context>
@@ -59,6 +59,13 @@
     <message>
         <source>Select color</source>
         <translation>Choisir une couleur</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>There is not enough memory for it.</source>
+        <translation>La mémoire est insuffisante pour cela.</translation>
     </message>
 </context>
 <context>
@@ -181,16 +188,29 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  Pas&#xa0;: %3  Couleur 1&#xa0;: %4&#xa0;%  Couleur 2&#xa0;: %5&#xa0;%</translation>
     </message>
-    <message>
-        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
-        <translation>Le navigateur n&apos;a pas permis de mettre l&apos;image dans le presse-papiers. Enregistrez-la plutôt dans un fichier.</translation>
-    </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
         <source>There is no picture to save.</source>
         <translation>Il n&apos;y a aucune image à enregistrer.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The file could not be saved as
+%1
+
+%2</source>
+        <translation>Impossible d&apos;enregistrer le fichier sous
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is ready to be saved.</source>
+        <translation>%1 est prêt à être enregistré.</translation>
     </message>
 </context>
 </TS>

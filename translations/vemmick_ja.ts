@@ -44,10 +44,10 @@
     </message>
 </context>
 <context>
-    <name>BackgroundTask</name>
+    <name>Clipboard</name>
     <message>
-        <source>There is not enough memory for it.</source>
-        <translation>メモリが不足しています。</translation>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>ブラウザーが画像をクリップボードに置くことを許可しませんでした。代わりにファイルとして保存してください。</translation>
     </message>
 </context>
 <context>
@@ -59,6 +59,13 @@
     <message>
         <source>Select color</source>
         <translation>色を選択</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>There is not enough memory for it.</source>
+        <translation>メモリが不足しています。</translation>
     </message>
 </context>
 <context>
@@ -181,16 +188,29 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  ステップ数: %3  色 1: %4%  色 2: %5%</translation>
     </message>
-    <message>
-        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
-        <translation>ブラウザーが画像をクリップボードに置くことを許可しませんでした。代わりにファイルとして保存してください。</translation>
-    </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
         <source>There is no picture to save.</source>
         <translation>保存する画像がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The file could not be saved as
+%1
+
+%2</source>
+        <translation>ファイルを次の名前で保存できませんでした:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is ready to be saved.</source>
+        <translation>%1 を保存する準備ができました。</translation>
     </message>
 </context>
 </TS>

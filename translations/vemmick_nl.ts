@@ -44,10 +44,10 @@
     </message>
 </context>
 <context>
-    <name>BackgroundTask</name>
+    <name>Clipboard</name>
     <message>
-        <source>There is not enough memory for it.</source>
-        <translation>Er is daarvoor niet genoeg geheugen.</translation>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>De browser stond niet toe dat de afbeelding op het klembord werd gezet. Sla haar in plaats daarvan op als bestand.</translation>
     </message>
 </context>
 <context>
@@ -59,6 +59,13 @@
     <message>
         <source>Select color</source>
         <translation>Kleur kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>There is not enough memory for it.</source>
+        <translation>Er is daarvoor niet genoeg geheugen.</translation>
     </message>
 </context>
 <context>
@@ -181,16 +188,29 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  Stappen: %3  Kleur 1: %4%  Kleur 2: %5%</translation>
     </message>
-    <message>
-        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
-        <translation>De browser stond niet toe dat de afbeelding op het klembord werd gezet. Sla haar in plaats daarvan op als bestand.</translation>
-    </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
         <source>There is no picture to save.</source>
         <translation>Er is geen afbeelding om op te slaan.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The file could not be saved as
+%1
+
+%2</source>
+        <translation>Het bestand kon niet worden opgeslagen als
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is ready to be saved.</source>
+        <translation>%1 is klaar om te worden opgeslagen.</translation>
     </message>
 </context>
 </TS>

@@ -44,10 +44,10 @@
     </message>
 </context>
 <context>
-    <name>BackgroundTask</name>
+    <name>Clipboard</name>
     <message>
-        <source>There is not enough memory for it.</source>
-        <translation>Brakuje na to pamięci.</translation>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>Przeglądarka nie pozwoliła umieścić obrazu w schowku. Zapisz go zamiast tego jako plik.</translation>
     </message>
 </context>
 <context>
@@ -59,6 +59,13 @@
     <message>
         <source>Select color</source>
         <translation>Wybierz kolor</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>There is not enough memory for it.</source>
+        <translation>Brakuje na to pamięci.</translation>
     </message>
 </context>
 <context>
@@ -181,16 +188,29 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  Kroki: %3  Kolor 1: %4%  Kolor 2: %5%</translation>
     </message>
-    <message>
-        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
-        <translation>Przeglądarka nie pozwoliła umieścić obrazu w schowku. Zapisz go zamiast tego jako plik.</translation>
-    </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
         <source>There is no picture to save.</source>
         <translation>Brak obrazu do zapisania.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The file could not be saved as
+%1
+
+%2</source>
+        <translation>Nie można zapisać pliku jako
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is ready to be saved.</source>
+        <translation>Plik %1 jest gotowy do zapisania.</translation>
     </message>
 </context>
 </TS>

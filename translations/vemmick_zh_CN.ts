@@ -44,10 +44,10 @@
     </message>
 </context>
 <context>
-    <name>BackgroundTask</name>
+    <name>Clipboard</name>
     <message>
-        <source>There is not enough memory for it.</source>
-        <translation>内存不足。</translation>
+        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
+        <translation>浏览器不允许将图片放到剪贴板上。请改为将其保存为文件。</translation>
     </message>
 </context>
 <context>
@@ -59,6 +59,13 @@
     <message>
         <source>Select color</source>
         <translation>选择颜色</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>There is not enough memory for it.</source>
+        <translation>内存不足。</translation>
     </message>
 </context>
 <context>
@@ -181,16 +188,29 @@
         <source>%1 x %2  %3 Steps  Color 1: %4%  Color 2: %5%</source>
         <translation>%1 x %2  步数：%3  颜色 1：%4%  颜色 2：%5%</translation>
     </message>
-    <message>
-        <source>The browser did not let the picture be put on the clipboard. Save it as a file instead.</source>
-        <translation>浏览器不允许将图片放到剪贴板上。请改为将其保存为文件。</translation>
-    </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
         <source>There is no picture to save.</source>
         <translation>没有可保存的图像。</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The file could not be saved as
+%1
+
+%2</source>
+        <translation>无法将文件保存为
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is ready to be saved.</source>
+        <translation>%1 已可保存。</translation>
     </message>
 </context>
 </TS>

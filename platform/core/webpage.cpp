@@ -1,10 +1,14 @@
 #include "webpage.h"
 
+#include "translations.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFileDialog>
+#include <QAbstractButton>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
@@ -14,6 +18,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <string>
 #include <utility>
 
 namespace platform::webpage {
@@ -162,6 +167,60 @@ private:
     QWidget& window_;
 };
 
+std::string& ProgramTitle()
+{
+    static std::string title;
+    return title;
+}
+
+// Hands the file to the browser: into its save dialog where it has one, else as a download. The
+// dialog needs the user's click or key of the last moments: without one, the file goes as a
+// download too. A cancelled dialog saves nothing, silently; a file the browser could not write
+// calls SaveFailed.
+EM_JS(void, SaveInBrowser, (const char* bytes, int size, const char* name, const char* type), {
+    const file = new Blob([HEAPU8.slice(bytes, bytes + size)], {type: UTF8ToString(type)});
+    const fileName = UTF8ToString(name);
+    const download = () => {
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(file);
+        link.download = fileName;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    };
+    if (!window.showSaveFilePicker)
+        return download();
+    const extension = fileName.slice(fileName.lastIndexOf('.'));
+    window.showSaveFilePicker({suggestedName: fileName, types: [{accept: {[file.type]: [extension]}}]}).then(
+        async handle => {
+            try {
+                const writable = await handle.createWritable();
+                await writable.write(file);
+                await writable.close();
+            } catch (error) {
+                Module.vemmickSaveFailed(fileName, String(error && error.message || error));
+            }
+        },
+        error => {
+            if (!error || error.name !== 'AbortError')
+                download();
+        });
+});
+
+// Whether the browser's save dialog would refuse to open now: it opens only shortly after the
+// user's click or key.
+EM_JS(bool, SaveDialogNeedsInput, (), {
+    return !!window.showSaveFilePicker && !!navigator.userActivation && !navigator.userActivation.isActive;
+});
+
+void SaveFailed(const std::string& name, const std::string& reason)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(ProgramTitle()),
+                                QString::fromStdString(Fill(Tr("WebPage", "The file could not be saved as\n%1\n\n%2"), {name, reason})),
+                                QMessageBox::Ok, QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 std::function<void()>& PendingRefusal()
 {
     static std::function<void()> refused;
@@ -272,7 +331,13 @@ EM_JS(void, KeepPageAtLeast, (int width, int height), {
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(vemmick_webpage) { emscripten::function("vemmickClipboardRefused", &ClipboardRefused); }
+EMSCRIPTEN_BINDINGS(vemmick_webpage)
+{
+    emscripten::function("vemmickClipboardRefused", &ClipboardRefused);
+    emscripten::function("vemmickSaveFailed", &SaveFailed);
+}
+
+void NameProgram(const std::string& title) { ProgramTitle() = title; }
 
 void UseWholeDevicePixels() { ScaleToWholePixels(); }
 
@@ -293,7 +358,23 @@ void SetTitle(const std::string& title, QObject& owner, std::function<void()> sh
 
 void OfferFile(const QByteArray& bytes, const std::string& name)
 {
-    QFileDialog::saveFileContent(bytes, QFileInfo(QString::fromStdString(name)).fileName());
+    const std::string fileName = QFileInfo(QString::fromStdString(name)).fileName().toStdString();
+    const std::string type = QMimeDatabase().mimeTypeForFile(QString::fromStdString(fileName), QMimeDatabase::MatchExtension).name().toStdString();
+    const auto save = [bytes, fileName, type] { SaveInBrowser(bytes.constData(), static_cast<int>(bytes.size()), fileName.c_str(), type.c_str()); };
+    if (!SaveDialogNeedsInput())
+        return save();
+    // A file made long after the user asked for it (a long animation): the browser's dialog opens
+    // from the click or key that answers this.
+    auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(ProgramTitle()),
+                                QString::fromStdString(Fill(Tr("WebPage", "%1 is ready to be saved."), {fileName})),
+                                QMessageBox::Save | QMessageBox::Cancel, QApplication::activeWindow());
+    box->setDefaultButton(QMessageBox::Save);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::buttonClicked, box, [box, save](QAbstractButton* button) {
+        if (box->standardButton(button) == QMessageBox::Save)
+            save();
+    });
+    box->open();
 }
 
 void CopyPicture(const QByteArray& png, std::function<void()> refused)

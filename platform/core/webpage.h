@@ -29,8 +29,13 @@ void FillPage(QWidget& window);
 // runs with each title written, while `owner` lives.
 void SetTitle(const std::string& title, QObject& owner, std::function<void()> shown);
 
-// Hands a made file to the browser, which saves it as it saves a download (or in its own save
-// dialog, where it has one). `name`: the name proposed, or a path whose file name it is.
+// The program's name, as its messages are titled.
+void NameProgram(const std::string& title);
+
+// Hands a made file to the browser, which shows its own save dialog where it
+// has one and otherwise saves it as a download. `name`: the name proposed, or a path whose file
+// name it is. Where the dialog can no longer open, the user's click or key having come too long
+// before, a message asks for one first; a file the browser could not write is told in a message.
 void OfferFile(const QByteArray& bytes, const std::string& name);
 
 // Puts a PNG picture on the clipboard where the browser lets a page do so; refused() runs, now or
