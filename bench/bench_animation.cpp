@@ -70,8 +70,8 @@ void BM_SaveAnimation(benchmark::State& state)
         platform::SaveBytes(maker.TakeBytes(), file.string());
     }
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
-    state.counters["kept_MB"] = static_cast<double>(run.frames().bytes()) / 1e6;
-    state.counters["frames"] = static_cast<double>(run.frames().Moments().size());
+    state.counters["kept_MB"] = static_cast<double>(run.pictures().bytes()) / 1e6;
+    state.counters["kept"] = static_cast<double>(run.pictures().Moments().size());
     std::filesystem::remove(file);
 }
 

@@ -26,7 +26,7 @@ void AnimationMaker::plan(int frames)
     // The moments that frames can show: the kept cycles, the last cycle, and the cleared picture
     // when a Clear came after it. Frame j (0-based) shows kept moment chosen(j), from the first to
     // the last, evenly spaced.
-    const std::vector<std::int64_t> moments = run_.frames_.Moments();
+    const std::vector<std::int64_t> moments = run_.pictures_.Moments();
     const auto count = static_cast<std::int64_t>(moments.size());
     frames_ = static_cast<int>(std::min<std::int64_t>(frames, count));
     next_ = 0;
@@ -62,7 +62,7 @@ bool AnimationMaker::Step(platform::TaskProgress& progress)
 {
     if (next_ >= wanted_.size())
         return true;
-    run_.frames_.Draw(
+    run_.pictures_.Draw(
         *picture_, wanted_,
         [&](std::size_t k) {
             file_->AddFrame(*picture_, Hundredths(delays_[k]));

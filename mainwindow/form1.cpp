@@ -8,8 +8,9 @@
 //                    final state, and BitBlt copies that state's swatch into picDest's surface
 //                    (platform/pixels/dotcopy.h), and the queue keeps it with the cell. Steps 1 to
 //                    3 are RunCycle (mainwindow/runcycle.h).
-//   4. kept picture  recording_.Cycle keeps the cycle's cells, or on a kept cycle the whole
-//                    picture, for a save of the run (mainwindow/keptframes.h).
+//   4. kept picture  recording_.Cycle adds the cycle's cells to the changes since the last kept
+//                    picture, and on a kept cycle keeps those changes (every cell, when too
+//                    many changed), for a save of the run (mainwindow/keptpictures.h).
 //   5. changed tiles each copy marks the 32-pixel tile it drew into (platform/pixels/surface.h).
 //   6. Refresh       picDest.Refresh asks Qt to repaint the region of the changed tiles only.
 //   7. paint         the picture box's widget paints that region from the surface's image.
@@ -164,7 +165,7 @@ void Form1::chkPause_Click() { Timer.setEnabled(chkPause.Value() != 1); }
 
 void Form1::cmdClear_Click()
 {
-    recording_.Clear(world_, *picDest.hDC().surface);
+    recording_.RecordClear(world_, *picDest.hDC().surface);
     picDest.Cls();
 }
 

@@ -6,8 +6,8 @@
 
 namespace mainwindow {
 
-RunRecording::RunRecording(int keptFrames, std::size_t keptBytes)
-    : frames_(keptFrames, keptBytes)
+RunRecording::RunRecording(int keptCount, std::size_t keptBytes)
+    : pictures_(keptCount, keptBytes)
 {
 }
 
@@ -18,7 +18,7 @@ void RunRecording::keep(Part&& part)
         return;
     lost_ = platform::Attempt(std::forward<Part>(part));
     if (!lost_.empty())
-        frames_.Release();
+        pictures_.Release();
 }
 
 void RunRecording::Begin(int width, int height, std::int32_t dotSize, platform::ColorValue background)
@@ -31,7 +31,7 @@ void RunRecording::Begin(int width, int height, std::int32_t dotSize, platform::
     lastInterval_ = 0;
     entries_.clear();
     lost_.clear();
-    keep([&] { frames_.Begin(sim::GridCells(width, dotSize), sim::GridCells(height, dotSize), dotSize, background); });
+    keep([&] { pictures_.Begin(sim::GridCells(width, dotSize), sim::GridCells(height, dotSize), dotSize, background); });
 }
 
 void RunRecording::Cycle(std::int32_t interval, platform::ColorValue colorTwo, platform::ColorValue colorOne, const DotQueue& dots,
@@ -46,14 +46,14 @@ void RunRecording::Cycle(std::int32_t interval, platform::ColorValue colorTwo, p
             ++entries_.back().count;
         else
             entries_.push_back({cycles_, 1, interval});
-        frames_.Cycle(cycles_, colorTwo, colorOne, dots.flushed(), world, picture);
+        pictures_.Cycle(cycles_, colorTwo, colorOne, dots.flushed(), world, picture);
     });
 }
 
-void RunRecording::Clear(const sim::AntWorld& world, const platform::Surface& picture)
+void RunRecording::RecordClear(const sim::AntWorld& world, const platform::Surface& picture)
 {
     if (running_)
-        keep([&] { frames_.Clear(world, picture); });
+        keep([&] { pictures_.RecordClear(world, picture); });
 }
 
 void RunRecording::End(const sim::AntWorld& world, const platform::Surface& picture)
@@ -65,7 +65,7 @@ void RunRecording::End(const sim::AntWorld& world, const platform::Surface& pict
 void RunRecording::KeepLast(const sim::AntWorld& world, const platform::Surface& picture)
 {
     if (running_)
-        keep([&] { frames_.KeepLast(world, picture); });
+        keep([&] { pictures_.KeepLast(world, picture); });
 }
 
 } // namespace mainwindow

@@ -3,7 +3,7 @@
 #include "colorvalue.h"
 #include "dotqueue.h"
 #include "form1design.h"
-#include "keptframes.h"
+#include "keptpictures.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,17 +12,18 @@
 
 namespace mainwindow {
 
-// What a run drew, from its Start: its pictures at evenly spread cycles (KeptFrames) and how long
+// What a run drew, from its Start: its pictures at evenly spread cycles (KeptPictures) and how long
 // each cycle stayed on the screen, so that saving it as an animation only encodes.
 class RunRecording {
 public:
     // The kept pictures: four times as many as an animation shows, so that a save picks its frames
-    // nearly evenly from them, whatever the stride; at the design size they take 18 MB at most.
-    static constexpr int KeptPictures = 4 * design::MaxAnimationFrames;
+    // nearly evenly from them, whatever the stride; at most KeptBytes of them, counted with what
+    // their lists hold in reserve, so that a larger area keeps fewer rather than more memory.
+    static constexpr int KeptCount = 4 * design::MaxAnimationFrames;
     static constexpr std::size_t KeptBytes = 64 << 20;
 
-    // Keeps at most keptFrames pictures on the stride, within keptBytes.
-    explicit RunRecording(int keptFrames = KeptPictures, std::size_t keptBytes = KeptBytes);
+    // Keeps at most keptCount pictures on the stride, within keptBytes.
+    explicit RunRecording(int keptCount = KeptCount, std::size_t keptBytes = KeptBytes);
 
     // A run starts on a drawing area of width by height pixels cleared to `background`.
     void Begin(int width, int height, std::int32_t dotSize, platform::ColorValue background);
@@ -31,7 +32,7 @@ public:
     void Cycle(std::int32_t interval, platform::ColorValue colorTwo, platform::ColorValue colorOne, const DotQueue& dots,
                const sim::AntWorld& world, const platform::Surface& picture);
     // The picture is about to be cleared after the last cycle.
-    void Clear(const sim::AntWorld& world, const platform::Surface& picture);
+    void RecordClear(const sim::AntWorld& world, const platform::Surface& picture);
     // The run ended, with `world` and `picture` as its last cycle left them: nothing more is
     // recorded until the next Begin.
     void End(const sim::AntWorld& world, const platform::Surface& picture);
@@ -47,7 +48,7 @@ public:
     std::int64_t cycleCount() const { return cycles_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    const KeptFrames& frames() const { return frames_; }
+    const KeptPictures& pictures() const { return pictures_; }
 
 private:
     friend class AnimationMaker;
@@ -66,7 +67,7 @@ private:
     std::int64_t cycles_ = 0;
     std::int32_t lastInterval_ = 0;
     std::vector<Entry> entries_; // the cycles' intervals, runs of one interval as one entry
-    KeptFrames frames_;
+    KeptPictures pictures_;
     std::string lost_;
 };
 

@@ -375,6 +375,7 @@ void OfferFile(const QByteArray& bytes, const std::string& name)
             save();
     });
     box->open();
+    box->button(QMessageBox::Save)->setFocus(); // Return answers it, as Space does
 }
 
 void CopyPicture(const QByteArray& png, std::function<void()> refused)

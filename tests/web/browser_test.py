@@ -25,6 +25,26 @@ DESIGN = read_design(POINTS)
 center = functools.partial(chromium.center, DESIGN)
 COLOR_TWO = '8B00AE'  # the start colour two: the drawing area's background
 
+# A save dialog as Chromium's: it opens only while the user's last click or key is recent (its
+# transient activation), and refuses otherwise; what is written in it lands in savedFiles, by name.
+CHROMIUMS_SAVE_DIALOG = """
+    window.savedFiles = {};
+    window.showSaveFilePicker = options => {
+        if (!navigator.userActivation.isActive)
+            return Promise.reject(new DOMException('Must be handling a user gesture to show a file picker.', 'SecurityError'));
+        const parts = [];
+        return Promise.resolve({createWritable: async () => ({
+            write: async part => { parts.push(part); },
+            close: () => new Promise(done => {
+                const reader = new FileReader();
+                reader.onload = () => {
+                    window.savedFiles[options.suggestedName] = reader.result.split(',')[1];
+                    done();
+                };
+                reader.readAsDataURL(new Blob(parts));
+            })})});
+    };"""
+
 
 class Browser(unittest.TestCase):
     @classmethod
@@ -40,7 +60,10 @@ class Browser(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.work, ignore_errors=True)
 
     def page(self, **settings):
-        page = Page(self.site.url, **settings)
+        return self.page_at(self.site.url, **settings)
+
+    def page_at(self, url, **settings):
+        page = Page(url, **settings)
         self.addCleanup(page.quit)
         return page
 
@@ -245,6 +268,70 @@ class Browser(unittest.TestCase):
         wait('a message over the drawing', lambda: page.pixel(*middle, self.work) != COLOR_TWO)
         self.assertEqual(page.on_elements('.qt-window', 'return found.length;'), 2, 'the window and one message')
         self.assertFalse(os.path.exists(page.downloads) and os.listdir(page.downloads), 'a file came')
+
+    def saved(self, page, name):
+        """The file the save dialog wrote, in the work folder."""
+        data = wait(f'{name} saved', lambda: page.driver.execute_script('return window.savedFiles[arguments[0]];', name))
+        path = os.path.join(self.work, name)
+        with open(path, 'wb') as file:
+            file.write(base64.b64decode(data))
+        return path
+
+    def test_a_file_made_after_the_gesture_lapsed_is_saved_from_a_message(self):
+        # With the browser's own save dialog, which opens only shortly after a click or key: a
+        # picture saved by a key goes into it at once; an animation whose command came with no
+        # gesture, as when one lapsed while a long run was made into a file, asks first, and the
+        # Return that answers opens the dialog.
+        page = self.page(script=CHROMIUMS_SAVE_DIALOG)
+        page.wait_title(r'Size')
+        paused = self.start_then_pause(page)
+        page.click(*page.middle())
+        page.keys('s', modifiers=(Keys.CONTROL,))
+        picture = self.saved(page, 'vemmick.png')
+        wait('the gesture to lapse', lambda: not page.driver.execute_script('return navigator.userActivation.isActive;'))
+        page.keys_without_gesture('S', 'KeyS', 83, ctrl=True, shift=True)
+        wait('a message over the window', lambda: page.on_elements('.qt-window', 'return found.length;') == 2)
+        self.assertEqual(page.driver.execute_script('return Object.keys(window.savedFiles);'), ['vemmick.png'])
+        page.keys(Keys.ENTER)
+        animation = self.saved(page, 'vemmick.gif')
+        last = os.path.join(self.work, 'last.png')
+        subprocess.run(['convert', animation, '-coalesce', '-delete', '0--2', last], check=True)
+        self.assertTrue(same_pixels(picture, last), "the animation's last frame is not the picture")
+        self.assertEqual(page.title(), paused)
+
+    def test_an_update_reaches_an_offline_page_whole(self):
+        # A page visited at one build, its folder then replaced by another on a host that lets the
+        # browser keep files for an hour: two reloads later the page runs the new build, its code
+        # and its WebAssembly both, from the offline copy.
+        folder = os.path.join(self.work, 'site')
+        shutil.copytree(SITE, folder)
+        site = Site(folder, max_age=3600)
+        self.addCleanup(site.stop)
+        page = self.page_at(site.url)
+        page.wait_title(r'Size')
+        wait('the offline copy', lambda: page.driver.execute_script('return !!navigator.serviceWorker.controller;'))
+        # The new build: other code and other WebAssembly (a section of its own at the end), and so
+        # a worker with another name for its copy.
+        with open(os.path.join(folder, 'vemmick.js'), 'a') as file:
+            file.write("\nglobalThis.vemmickBuild = 'new';\n")
+        name = b'vemmick-new-build'
+        with open(os.path.join(folder, 'vemmick.wasm'), 'ab') as file:
+            file.write(bytes([0, len(name) + 2, len(name)]) + name + b'!')
+        worker = os.path.join(folder, 'sw.js')
+        with open(worker) as file:
+            code = file.read().replace("'vemmick-", "'vemmick-new-", 1)
+        with open(worker, 'w') as file:
+            file.write(code)
+        new_copy = re.search(r"'(vemmick-new-[^']+)'", code).group(1)
+        page.driver.refresh()
+        page.wait_title(r'Size')
+        wait('the new copy alone', lambda: page.driver.execute_async_script('caches.keys().then(arguments[0]);') == [new_copy])
+        page.driver.refresh()
+        page.wait_title(r'^Vemmick 2  Size: \d+ x \d+$')
+        self.assertEqual(page.driver.execute_script('return globalThis.vemmickBuild;'), 'new')
+        kept = page.driver.execute_async_script(
+            "caches.match('vemmick.wasm').then(kept => kept.arrayBuffer()).then(bytes => arguments[0](bytes.byteLength));")
+        self.assertEqual(kept, os.path.getsize(os.path.join(folder, 'vemmick.wasm')))
 
     def test_installable_and_starts_offline_once_visited(self):
         site = Site(SITE)

@@ -34,12 +34,19 @@ def wait(what, condition, seconds=DEADLINE):
 
 
 class Site:
-    """The folder served on a port of its own, as a static host serves it; stop() takes it off."""
+    """The folder served on a port of its own, as a static host serves it; stop() takes it off.
+    With max_age, the browser may keep each file that long without asking again, as many hosts
+    let it."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, max_age=None):
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                               '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
+
+            def end_headers(self):
+                if max_age is not None:
+                    self.send_header('Cache-Control', f'max-age={max_age}')
+                super().end_headers()
 
             def log_message(self, *args):
                 pass
@@ -71,8 +78,8 @@ class Page:
             options.add_argument(argument)
         options.add_experimental_option('prefs', {'intl.accept_languages': language})
         self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-        # Saves land in the downloads folder: without the browser's file pickers (Qt takes both or
-        # neither), the program's files go the way of a download.
+        # Saves land in the downloads folder: without the browser's save dialog, which a headless
+        # browser cannot show, the program's files go the way of a download.
         self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
                                     {'source': 'delete window.showSaveFilePicker; delete window.showOpenFilePicker;' + script})
         self.driver.execute_cdp_cmd('Browser.setDownloadBehavior',
@@ -110,6 +117,18 @@ class Page:
         actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
         actions.pointer_action.move_to_location(*self.at(x, y)).pointer_down().pointer_up()
         actions.perform()
+
+    def keys_without_gesture(self, key, code, key_code, ctrl=False, shift=False):
+        """A key pressed and released on the focused element by the page's own script: it reaches
+        the program as a key does, but counts as no user's gesture, as one that lapsed long ago."""
+        self.driver.execute_script("""
+            let target = document.activeElement;
+            while (target && target.shadowRoot && target.shadowRoot.activeElement)
+                target = target.shadowRoot.activeElement;
+            for (const type of ['keydown', 'keyup'])
+                target.dispatchEvent(new KeyboardEvent(type, {key: arguments[0], code: arguments[1], keyCode: arguments[2],
+                    ctrlKey: arguments[3], shiftKey: arguments[4], bubbles: true, composed: true, cancelable: true}));""",
+                                   key, code, key_code, ctrl, shift)
 
     def keys(self, *keys, modifiers=()):
         actions = ActionChains(self.driver)

@@ -75,7 +75,7 @@ private:
     void Clear(mainwindow::RunRecording* recording)
     {
         if (recording)
-            recording->Clear(world_, picture_);
+            recording->RecordClear(world_, picture_);
         picture_.Fill(Background);
     }
     int width_, height_;
@@ -94,13 +94,13 @@ QByteArray Animation(const mainwindow::RunRecording& recording, int frames = 100
 // Every kept picture is the replay's picture of its cycle (or of the Clear after the last).
 void ExpectThePicturesOf(const mainwindow::RunRecording& recording, const std::vector<QImage>& pictures)
 {
-    const std::vector<std::int64_t> moments = recording.frames().Moments();
+    const std::vector<std::int64_t> moments = recording.pictures().Moments();
     std::vector<std::size_t> all(moments.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     platform::Surface picture;
     picture.Resize(recording.width(), recording.height(), Background);
     std::size_t drawn = 0;
-    recording.frames().Draw(picture, all, [&](std::size_t k) {
+    recording.pictures().Draw(picture, all, [&](std::size_t k) {
         EXPECT_TRUE(picture.image().copy(0, 0, recording.width(), recording.height()) == pictures[static_cast<std::size_t>(moments[k] - 1)])
             << "moment " << moments[k];
         return ++drawn > 0;
@@ -113,7 +113,7 @@ void ExpectThePicturesOf(const mainwindow::RunRecording& recording, const std::v
 // Few cells and many, a colour one and a colour two changed, a Clear during the run and one
 // after it: every picture kept, on the stride or for the end, is the replay's picture of its
 // cycle, pixel for pixel, whether the number of frames or their memory thinned them.
-TEST(KeptFramesTest, EveryKeptPictureIsTheReplaysPictureOfItsCycle)
+TEST(KeptPicturesTest, EveryKeptPictureIsTheReplaysPictureOfItsCycle)
 {
     constexpr ColorValue Red = platform::RGB(255, 0, 0), Blue = platform::RGB(0, 0, 255);
     std::vector<Cycle> cycles;
@@ -130,7 +130,7 @@ TEST(KeptFramesTest, EveryKeptPictureIsTheReplaysPictureOfItsCycle)
     for (const auto& [keptFrames, keptBytes] : {std::pair{11, std::size_t{1} << 20}, std::pair{1000, std::size_t{3000}}, std::pair{1000, std::size_t{1} << 20}}) {
         mainwindow::RunRecording recording(keptFrames, keptBytes);
         RunOf(61, 46).Play(cycles, true, &recording);
-        const mainwindow::KeptFrames& kept = recording.frames();
+        const mainwindow::KeptPictures& kept = recording.pictures();
         EXPECT_LE(kept.bytes(), keptBytes);
         const std::vector<std::int64_t> moments = kept.Moments();
         ASSERT_GE(moments.size(), 4U);
@@ -155,7 +155,7 @@ TEST(KeptFramesTest, EveryKeptPictureIsTheReplaysPictureOfItsCycle)
 
 // At the limit every other frame goes and the stride doubles: the kept cycles stay evenly spread
 // from the first, and each frame lasts as long as the cycles it stands for, across a new interval.
-TEST(KeptFramesTest, TheStrideDoublesAtTheLimitAndFramesLastTheirCycles)
+TEST(KeptPicturesTest, TheStrideDoublesAtTheLimitAndFramesLastTheirCycles)
 {
     mainwindow::RunRecording recording(8, std::size_t{1} << 20);
     std::vector<Cycle> cycles;
@@ -166,8 +166,8 @@ TEST(KeptFramesTest, TheStrideDoublesAtTheLimitAndFramesLastTheirCycles)
     replay.Play(cycles, false, nullptr);
     ExpectThePicturesOf(recording, replay.pictures);
 
-    EXPECT_EQ(recording.frames().stride(), 16);
-    EXPECT_EQ(recording.frames().Moments(), (std::vector<std::int64_t>{1, 17, 33, 49, 65, 81, 97, 100}));
+    EXPECT_EQ(recording.pictures().stride(), 16);
+    EXPECT_EQ(recording.pictures().Moments(), (std::vector<std::int64_t>{1, 17, 33, 49, 65, 81, 97, 100}));
     const QList<int> delays = Delays(Animation(recording));
     EXPECT_EQ(delays, (QList<int>{320, 320, 320, 1520, 1600, 1600, 300, 100}));
 }
@@ -175,7 +175,7 @@ TEST(KeptFramesTest, TheStrideDoublesAtTheLimitAndFramesLastTheirCycles)
 // A save's copy of the run, taken as the window takes it, stays the run up to its moment while
 // the live run goes on, thins its pictures and changes its colours: the copy's animation is the
 // same bytes before and after.
-TEST(KeptFramesTest, ASavesCopyStaysWholeWhileTheRunThins)
+TEST(KeptPicturesTest, ASavesCopyStaysWholeWhileTheRunThins)
 {
     mainwindow::RunRecording recording(8, std::size_t{1} << 20);
     std::vector<Cycle> cycles;
@@ -191,9 +191,9 @@ TEST(KeptFramesTest, ASavesCopyStaysWholeWhileTheRunThins)
         copy->KeepLast(world, picture);
         copy->setLastInterval(20);
         atCopy = Animation(*copy);
-        strideAtCopy = recording.frames().stride();
+        strideAtCopy = recording.pictures().stride();
     });
     ASSERT_TRUE(copy);
-    EXPECT_GT(recording.frames().stride(), strideAtCopy) << "the live run thinned after the copy";
+    EXPECT_GT(recording.pictures().stride(), strideAtCopy) << "the live run thinned after the copy";
     EXPECT_EQ(Animation(*copy), atCopy);
 }

@@ -18,18 +18,18 @@ namespace mainwindow {
 
 // A run's pictures at evenly spread cycles, kept as the run goes, so that saving the run as an
 // animation only encodes them. A picture is kept cell by cell, each cell's colour as an index into
-// the colours the run has drawn in (0 is the background). A frame holds either the cells that
-// changed since the frame before, when few did, or every cell, packed to as few bits as the colours
+// the colours the run has drawn in (0 is the background). A picture holds either the cells that
+// changed since the picture before, when few did, or every cell, packed to as few bits as the colours
 // need (one bit while the run has two colours).
 //
-// Frames are kept at cycles 1, 1 + stride, 1 + 2 stride, ... When they pass their number or their
+// Pictures are kept at cycles 1, 1 + stride, 1 + 2 stride, ... When they pass their number or their
 // memory, every other one goes, its changes carried into the next, and the stride doubles: the
-// kept frames stay evenly spread, and the first cycle always has one.
-class KeptFrames {
+// kept pictures stay evenly spread, and the first cycle always has one.
+class KeptPictures {
 public:
-    // At most maxFrames >= 2 frames on the stride, and as many of them as fit into maxBytes bytes
+    // At most maxPictures >= 2 pictures on the stride, and as many of them as fit into maxBytes bytes
     // (the first at least).
-    KeptFrames(int maxFrames, std::size_t maxBytes);
+    KeptPictures(int maxPictures, std::size_t maxBytes);
 
     // A run on a grid of gridWidth by gridHeight cells, each a dot of dotSize pixels, on a picture
     // cleared to `background`.
@@ -43,7 +43,7 @@ public:
     // but a cycle changes them, and before the run is saved.
     void KeepLast(const sim::AntWorld& world, const platform::Surface& picture);
     // The picture is about to be cleared, after the last cycle; it is kept first.
-    void Clear(const sim::AntWorld& world, const platform::Surface& picture);
+    void RecordClear(const sim::AntWorld& world, const platform::Surface& picture);
     // Lets go of every kept picture and of what keeping more takes, memory and all; nothing can be
     // kept again before the next Begin.
     void Release();
@@ -59,7 +59,7 @@ public:
               std::size_t first = 0) const;
 
     std::int64_t stride() const { return stride_; }
-    // What the kept frames take, in bytes.
+    // What the kept pictures take, in bytes.
     std::size_t bytes() const { return bytes_; }
 
 private:
@@ -68,7 +68,7 @@ private:
         std::uint32_t count;
         std::uint32_t colors[2];
     };
-    struct Frame {
+    struct Kept {
         std::int64_t cycle = 0;
         // 0: `changes` (cells as DotQueue hands them, with their states) in `blocks`, after a
         // Clear when `cleared`; else every cell's colour at `bits` bits in `cells`.
@@ -77,8 +77,8 @@ private:
         std::vector<std::uint32_t> changes;
         std::vector<Block> blocks;
         std::vector<std::uint64_t> cells;
-        // A few changes in one block are kept in the frame itself: at a step or two a cycle, a
-        // frame a cycle then costs one allocation.
+        // A few changes in one block are kept in the picture itself: at a step or two a cycle, a
+        // picture a cycle then costs one allocation.
         std::array<std::uint32_t, 4> few{};
         Block fewBlock{};
         std::uint32_t fewCount = 0;
@@ -98,11 +98,11 @@ private:
         }
         std::size_t bytes() const
         {
-            return sizeof(Frame) + changes.capacity() * sizeof(std::uint32_t) + blocks.capacity() * sizeof(Block)
+            return sizeof(Kept) + changes.capacity() * sizeof(std::uint32_t) + blocks.capacity() * sizeof(Block)
                 + cells.capacity() * sizeof(std::uint64_t);
         }
     };
-    using FramePtr = std::shared_ptr<const Frame>;
+    using KeptPtr = std::shared_ptr<const Kept>;
 
     // The place of a change's cell among all cells, row by row.
     std::size_t CellIndex(std::uint32_t change) const
@@ -111,29 +111,29 @@ private:
             + static_cast<std::size_t>(DotQueue::Column(change) - 1);
     }
     std::uint32_t ColorIndex(std::uint32_t pixel);
-    // The frame of `cycle` from what is pending; `consume` when it is kept on the stride.
-    FramePtr Take(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture, bool consume);
-    FramePtr Snapshot(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture);
-    FramePtr Pack(std::int64_t cycle, const std::vector<std::uint32_t>& colors) const;
-    // Forgets what is pending, as after a kept frame.
+    // The picture of `cycle` from what is pending; `consume` when it is kept on the stride.
+    KeptPtr Take(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture, bool consume);
+    KeptPtr Snapshot(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture);
+    KeptPtr Pack(std::int64_t cycle, const std::vector<std::uint32_t>& colors) const;
+    // Forgets what is pending, as after a kept picture.
     void ClearPending();
-    // Too many changes to list: the next frame kept is one of every cell.
+    // Too many changes to list: the next picture kept is one of every cell.
     void Overflow();
-    void Keep(FramePtr frame);
+    void Keep(KeptPtr frame);
     void Thin();
-    FramePtr Merge(const Frame& earlier, const FramePtr& later, const std::vector<FramePtr>& before);
+    KeptPtr Merge(const Kept& earlier, const KeptPtr& later, const std::vector<KeptPtr>& before);
     // Leaves the last change of each cell only.
     void KeepLastOfEach(std::vector<std::uint32_t>& changes, std::vector<Block>& blocks);
-    std::vector<std::uint32_t> Colors(const std::vector<FramePtr>& frames) const;
-    void Apply(const Frame& frame, std::vector<std::uint32_t>& colors) const;
+    std::vector<std::uint32_t> Colors(const std::vector<KeptPtr>& frames) const;
+    void Apply(const Kept& frame, std::vector<std::uint32_t>& colors) const;
 
-    int maxFrames_;
+    int maxKept_;
     std::size_t maxBytes_;
     int gridWidth_ = 0;
     int gridHeight_ = 0;
     int dotSize_ = 1;
     std::size_t cells_ = 0;
-    std::size_t sparseLimit_ = 0; // the most changes a frame keeps as a list
+    std::size_t sparseLimit_ = 0; // the most changes a picture keeps as a list
     std::vector<std::uint32_t> palette_; // pixels, the background first
     std::unordered_map<std::uint32_t, std::uint32_t> paletteIndex_;
     // While the run has drawn in colour two on the background and one colour one, and nothing
@@ -141,19 +141,19 @@ private:
     bool plain_ = true;
     platform::ColorValue background_ = 0;
 
-    std::vector<FramePtr> frames_;
+    std::vector<KeptPtr> kept_;
     std::size_t bytes_ = 0;
     std::int64_t stride_ = 1;
     std::int64_t next_ = 1; // the next cycle kept
     std::int64_t lastCycle_ = 0;
-    // The changes since the last kept frame, until there are too many to list.
+    // The changes since the last kept picture, until there are too many to list.
     std::vector<std::uint32_t> pending_;
     std::vector<Block> pendingBlocks_;
     std::vector<std::uint64_t> seen_; // a bit for each cell, clear between uses
     int pendingCycles_ = 0;
     bool pendingCleared_ = false;
     bool overflowed_ = false;
-    FramePtr last_; // the last cycle's picture, once KeepLast keeps it off the stride
+    KeptPtr last_; // the last cycle's picture, once KeepLast keeps it off the stride
     bool lastKept_ = false;
     bool clearedAfter_ = false;
 };

@@ -1,4 +1,4 @@
-#include "keptframes.h"
+#include "keptpictures.h"
 
 #include <algorithm>
 
@@ -15,14 +15,14 @@ int BitsFor(std::size_t count)
     return bits;
 }
 
-// Cell i's colour in a frame of every cell at `bits` bits: a power of two, so no colour spans two words.
+// Cell i's colour in a picture of every cell at `bits` bits: a power of two, so no colour spans two words.
 std::uint32_t ColorAt(const std::vector<std::uint64_t>& cells, int bits, std::size_t i)
 {
     const std::size_t bit = i * static_cast<std::size_t>(bits);
     return static_cast<std::uint32_t>((cells[bit / 64] >> (bit % 64)) & ((std::uint64_t{1} << bits) - 1));
 }
 
-// Sets cell i's colour, 0 until now, in a frame of every cell at `bits` bits.
+// Sets cell i's colour, 0 until now, in a picture of every cell at `bits` bits.
 void PutColor(std::vector<std::uint64_t>& cells, int bits, std::size_t i, std::uint32_t color)
 {
     const std::size_t bit = i * static_cast<std::size_t>(bits);
@@ -31,12 +31,12 @@ void PutColor(std::vector<std::uint64_t>& cells, int bits, std::size_t i, std::u
 
 } // namespace
 
-KeptFrames::KeptFrames(int maxFrames, std::size_t maxBytes)
-    : maxFrames_(std::max(2, maxFrames)), maxBytes_(maxBytes)
+KeptPictures::KeptPictures(int maxPictures, std::size_t maxBytes)
+    : maxKept_(std::max(2, maxPictures)), maxBytes_(maxBytes)
 {
 }
 
-void KeptFrames::Begin(int gridWidth, int gridHeight, int dotSize, platform::ColorValue background)
+void KeptPictures::Begin(int gridWidth, int gridHeight, int dotSize, platform::ColorValue background)
 {
     gridWidth_ = gridWidth;
     gridHeight_ = gridHeight;
@@ -49,7 +49,7 @@ void KeptFrames::Begin(int gridWidth, int gridHeight, int dotSize, platform::Col
     palette_.assign(1, platform::ToPixel(background));
     paletteIndex_ = {{palette_[0], 0}};
     plain_ = true;
-    frames_.clear();
+    kept_.clear();
     bytes_ = 0;
     stride_ = 1;
     next_ = 1;
@@ -60,7 +60,7 @@ void KeptFrames::Begin(int gridWidth, int gridHeight, int dotSize, platform::Col
     clearedAfter_ = false;
 }
 
-std::uint32_t KeptFrames::ColorIndex(std::uint32_t pixel)
+std::uint32_t KeptPictures::ColorIndex(std::uint32_t pixel)
 {
     // A run has few colours, mostly two: those are found without the map.
     for (std::size_t i = 0; i < palette_.size() && i < 4; ++i)
@@ -72,7 +72,7 @@ std::uint32_t KeptFrames::ColorIndex(std::uint32_t pixel)
     return found->second;
 }
 
-void KeptFrames::Cycle(std::int64_t cycle, platform::ColorValue colorTwo, platform::ColorValue colorOne, std::span<const std::uint32_t> drawn,
+void KeptPictures::Cycle(std::int64_t cycle, platform::ColorValue colorTwo, platform::ColorValue colorOne, std::span<const std::uint32_t> drawn,
                        const sim::AntWorld& world, const platform::Surface& picture)
 {
     last_.reset();
@@ -102,14 +102,14 @@ void KeptFrames::Cycle(std::int64_t cycle, platform::ColorValue colorTwo, platfo
     if (cycle != next_)
         return;
     Keep(Take(cycle, world, picture, true));
-    lastKept_ = frames_.back()->cycle == cycle;
+    lastKept_ = kept_.back()->cycle == cycle;
 }
 
-KeptFrames::FramePtr KeptFrames::Take(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture, bool consume)
+KeptPictures::KeptPtr KeptPictures::Take(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture, bool consume)
 {
     if (overflowed_)
         return Snapshot(cycle, world, picture);
-    auto frame = std::make_shared<Frame>();
+    auto frame = std::make_shared<Kept>();
     frame->cycle = cycle;
     frame->cleared = pendingCleared_;
     // A cycle draws each cell once: only changes of several cycles can repeat a cell.
@@ -129,9 +129,9 @@ KeptFrames::FramePtr KeptFrames::Take(std::int64_t cycle, const sim::AntWorld& w
     return frame;
 }
 
-KeptFrames::FramePtr KeptFrames::Snapshot(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture)
+KeptPictures::KeptPtr KeptPictures::Snapshot(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture)
 {
-    auto frame = std::make_shared<Frame>();
+    auto frame = std::make_shared<Kept>();
     frame->cycle = cycle;
     if (plain_) {
         frame->bits = 1;
@@ -164,9 +164,9 @@ KeptFrames::FramePtr KeptFrames::Snapshot(std::int64_t cycle, const sim::AntWorl
     }
 }
 
-KeptFrames::FramePtr KeptFrames::Pack(std::int64_t cycle, const std::vector<std::uint32_t>& colors) const
+KeptPictures::KeptPtr KeptPictures::Pack(std::int64_t cycle, const std::vector<std::uint32_t>& colors) const
 {
-    auto frame = std::make_shared<Frame>();
+    auto frame = std::make_shared<Kept>();
     frame->cycle = cycle;
     frame->bits = BitsFor(palette_.size());
     frame->cells.assign((cells_ * static_cast<std::size_t>(frame->bits) + 63) / 64, 0);
@@ -175,7 +175,7 @@ KeptFrames::FramePtr KeptFrames::Pack(std::int64_t cycle, const std::vector<std:
     return frame;
 }
 
-void KeptFrames::ClearPending()
+void KeptPictures::ClearPending()
 {
     pending_.clear();
     pendingBlocks_.clear();
@@ -184,33 +184,33 @@ void KeptFrames::ClearPending()
     overflowed_ = false;
 }
 
-void KeptFrames::Overflow()
+void KeptPictures::Overflow()
 {
     ClearPending();
     overflowed_ = true;
 }
 
-void KeptFrames::Keep(FramePtr frame)
+void KeptPictures::Keep(KeptPtr frame)
 {
     ClearPending();
     bytes_ += frame->bytes();
-    frames_.push_back(std::move(frame));
-    while (frames_.size() > 1 && (frames_.size() > static_cast<std::size_t>(maxFrames_) || bytes_ > maxBytes_))
+    kept_.push_back(std::move(frame));
+    while (kept_.size() > 1 && (kept_.size() > static_cast<std::size_t>(maxKept_) || bytes_ > maxBytes_))
         Thin();
-    next_ = frames_.back()->cycle + stride_;
+    next_ = kept_.back()->cycle + stride_;
 }
 
-void KeptFrames::Thin()
+void KeptPictures::Thin()
 {
-    std::vector<FramePtr> kept;
-    kept.reserve(frames_.size() / 2 + 1);
-    for (std::size_t i = 0; i < frames_.size(); i += 2)
-        kept.push_back(i == 0 ? frames_[0] : Merge(*frames_[i - 1], frames_[i], kept));
-    if (frames_.size() % 2 == 0) {
-        // The last frame goes too: what it changed is pending again, for the next frame kept.
-        const Frame& dropped = *frames_.back();
+    std::vector<KeptPtr> kept;
+    kept.reserve(kept_.size() / 2 + 1);
+    for (std::size_t i = 0; i < kept_.size(); i += 2)
+        kept.push_back(i == 0 ? kept_[0] : Merge(*kept_[i - 1], kept_[i], kept));
+    if (kept_.size() % 2 == 0) {
+        // The last picture goes too: what it changed is pending again, for the next picture kept.
+        const Kept& dropped = *kept_.back();
         if (!overflowed_ && !pendingCleared_) {
-            // One that stands alone makes the next frame kept one of every cell.
+            // One that stands alone makes the next picture kept one of every cell.
             if (dropped.bits != 0 || dropped.cleared || dropped.Changes().size() + pending_.size() > sparseLimit_) {
                 Overflow();
             } else {
@@ -220,20 +220,20 @@ void KeptFrames::Thin()
             }
         }
     }
-    frames_ = std::move(kept);
+    kept_ = std::move(kept);
     bytes_ = 0;
-    for (const FramePtr& frame : frames_)
+    for (const KeptPtr& frame : kept_)
         bytes_ += frame->bytes();
     stride_ *= 2;
 }
 
-KeptFrames::FramePtr KeptFrames::Merge(const Frame& earlier, const FramePtr& laterFrame, const std::vector<FramePtr>& before)
+KeptPictures::KeptPtr KeptPictures::Merge(const Kept& earlier, const KeptPtr& laterFrame, const std::vector<KeptPtr>& before)
 {
-    const Frame& later = *laterFrame;
+    const Kept& later = *laterFrame;
     if (later.bits != 0 || later.cleared)
-        return laterFrame; // it does not depend on the frame before it
+        return laterFrame; // it does not depend on the picture before it
     if (earlier.bits == 0) {
-        auto merged = std::make_shared<Frame>();
+        auto merged = std::make_shared<Kept>();
         merged->cycle = later.cycle;
         merged->cleared = earlier.cleared;
         merged->changes.assign(earlier.Changes().begin(), earlier.Changes().end());
@@ -253,7 +253,7 @@ KeptFrames::FramePtr KeptFrames::Merge(const Frame& earlier, const FramePtr& lat
     return Pack(later.cycle, colors);
 }
 
-void KeptFrames::KeepLastOfEach(std::vector<std::uint32_t>& changes, std::vector<Block>& blocks)
+void KeptPictures::KeepLastOfEach(std::vector<std::uint32_t>& changes, std::vector<Block>& blocks)
 {
     // From the last change back, keeping those of cells not seen yet, in their order.
     std::size_t kept = changes.size();
@@ -281,9 +281,9 @@ void KeptFrames::KeepLastOfEach(std::vector<std::uint32_t>& changes, std::vector
     blocks.erase(std::remove_if(blocks.begin(), blocks.end(), [](const Block& block) { return block.count == 0; }), blocks.end());
 }
 
-std::vector<std::uint32_t> KeptFrames::Colors(const std::vector<FramePtr>& frames) const
+std::vector<std::uint32_t> KeptPictures::Colors(const std::vector<KeptPtr>& frames) const
 {
-    // From the last frame that stands alone: one of every cell, or one after a Clear.
+    // From the last picture that stands alone: one of every cell, or one after a Clear.
     std::size_t from = frames.size();
     while (from > 0 && frames[from - 1]->bits == 0 && !frames[from - 1]->cleared)
         --from;
@@ -293,7 +293,7 @@ std::vector<std::uint32_t> KeptFrames::Colors(const std::vector<FramePtr>& frame
     return colors;
 }
 
-void KeptFrames::Apply(const Frame& frame, std::vector<std::uint32_t>& colors) const
+void KeptPictures::Apply(const Kept& frame, std::vector<std::uint32_t>& colors) const
 {
     if (frame.bits != 0) {
         for (std::size_t i = 0; i < cells_; ++i)
@@ -305,7 +305,7 @@ void KeptFrames::Apply(const Frame& frame, std::vector<std::uint32_t>& colors) c
     frame.ForEachChange([&](std::uint32_t change, std::uint32_t color) { colors[CellIndex(change)] = color; });
 }
 
-void KeptFrames::KeepLast(const sim::AntWorld& world, const platform::Surface& picture)
+void KeptPictures::KeepLast(const sim::AntWorld& world, const platform::Surface& picture)
 {
     if (lastCycle_ == 0 || lastKept_)
         return;
@@ -313,7 +313,7 @@ void KeptFrames::KeepLast(const sim::AntWorld& world, const platform::Surface& p
     lastKept_ = true;
 }
 
-void KeptFrames::Clear(const sim::AntWorld& world, const platform::Surface& picture)
+void KeptPictures::RecordClear(const sim::AntWorld& world, const platform::Surface& picture)
 {
     if (lastCycle_ == 0)
         return; // the picture is the background still
@@ -324,9 +324,9 @@ void KeptFrames::Clear(const sim::AntWorld& world, const platform::Surface& pict
     clearedAfter_ = true;
 }
 
-void KeptFrames::Release()
+void KeptPictures::Release()
 {
-    frames_ = std::vector<FramePtr>();
+    kept_ = std::vector<KeptPtr>();
     bytes_ = 0;
     pending_ = std::vector<std::uint32_t>();
     pendingBlocks_ = std::vector<Block>();
@@ -337,11 +337,11 @@ void KeptFrames::Release()
     lastCycle_ = 0;
 }
 
-std::vector<std::int64_t> KeptFrames::Moments() const
+std::vector<std::int64_t> KeptPictures::Moments() const
 {
     std::vector<std::int64_t> moments;
-    moments.reserve(frames_.size() + 2);
-    for (const FramePtr& frame : frames_)
+    moments.reserve(kept_.size() + 2);
+    for (const KeptPtr& frame : kept_)
         moments.push_back(frame->cycle);
     if (last_)
         moments.push_back(last_->cycle);
@@ -350,7 +350,7 @@ std::vector<std::int64_t> KeptFrames::Moments() const
     return moments;
 }
 
-void KeptFrames::Draw(platform::Surface& picture, const std::vector<std::size_t>& wanted, const std::function<bool(std::size_t)>& shown,
+void KeptPictures::Draw(platform::Surface& picture, const std::vector<std::size_t>& wanted, const std::function<bool(std::size_t)>& shown,
                       std::size_t first) const
 {
     const std::ptrdiff_t stride = picture.stride();
@@ -365,7 +365,7 @@ void KeptFrames::Draw(platform::Surface& picture, const std::vector<std::size_t>
             std::fill(at, at + dotSize_, pixel);
         picture.MarkChanged(x, y, dotSize_, dotSize_);
     };
-    const auto draw = [&](const Frame& frame) {
+    const auto draw = [&](const Kept& frame) {
         if (frame.bits != 0) {
             std::size_t i = 0;
             for (int y = 0; y < gridHeight_; ++y)
@@ -379,16 +379,16 @@ void KeptFrames::Draw(platform::Surface& picture, const std::vector<std::size_t>
             dot(DotQueue::Column(change) - 1, DotQueue::Row(change) - 1, palette_[color]);
         });
     };
-    // The frames in order, with the cleared picture after the last cycle as a frame of no change
+    // The pictures in order, with the cleared picture after the last cycle as a picture of no change
     // after a Clear; only those that a wanted moment draws on are drawn: from the last that stands
     // alone (every cell, or after a Clear) before it.
-    std::vector<const Frame*> all;
-    all.reserve(frames_.size() + 2);
-    for (const FramePtr& frame : frames_)
+    std::vector<const Kept*> all;
+    all.reserve(kept_.size() + 2);
+    for (const KeptPtr& frame : kept_)
         all.push_back(frame.get());
     if (last_)
         all.push_back(last_.get());
-    Frame cleared;
+    Kept cleared;
     cleared.cleared = true;
     if (clearedAfter_)
         all.push_back(&cleared);
