@@ -2,7 +2,9 @@
 // 20 ms cycles at the top setting of 100000 steps, and after a minute at the start-up 1000, at dot
 // size 3 on the design-size drawing area: the cycles are run first, as the window runs them, without
 // a window. Each reports the file's size, its frames and the memory the run kept for it. Beside
-// them, a minute's cycles with and without what the run keeps for its animation, in the same run.
+// them, a minute's cycles with and without what the run keeps for its animation, in the same run,
+// and the same on a 4K screen at dot size 1 with a Clear and a colour change in the run: the cost
+// on the window's thread of keeping pictures of eight million cells.
 #include "animationmaker.h"
 #include "backgroundtask.h"
 #include "form1design.h"
@@ -13,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -21,28 +25,63 @@ constexpr int AreaWidth = 566; // the design-size drawing area inside its border
 constexpr int AreaHeight = 381;
 constexpr int CyclesPerMinute = 60 * 1000 / 20;
 
-// Runs `cycles` cycles of `steps` steps, recording them when `recording` is given.
+// A run on a drawing area of width by height pixels at a dot size, cycled as the window cycles it.
+class BenchRun {
+public:
+    BenchRun(int width, int height, int dotSize, mainwindow::RunRecording* recording)
+        : recording_(recording)
+    {
+        world_.setDotSize(dotSize);
+        mainwindow::StartRun(world_, dots_, static_cast<float>(width), static_cast<float>(height));
+        picture_.Resize(width, height, mainwindow::design::StartColorTwo);
+        swatches_[0].Resize(dotSize, dotSize, mainwindow::design::StartColorTwo);
+        swatches_[1].Resize(dotSize, dotSize, one_);
+        if (recording_)
+            recording_->Begin(width, height, dotSize, mainwindow::design::StartColorTwo);
+    }
+    ~BenchRun()
+    {
+        if (recording_)
+            recording_->End(world_, picture_);
+        benchmark::DoNotOptimize(picture_.bits());
+    }
+    BenchRun(const BenchRun&) = delete;
+    BenchRun& operator=(const BenchRun&) = delete;
+
+    void Cycle(std::int32_t steps)
+    {
+        const platform::DeviceContext swatch[2] = {{&swatches_[0]}, {&swatches_[1]}};
+        mainwindow::RunCycle(world_, dots_, {&picture_}, swatch, steps);
+        if (recording_)
+            recording_->Cycle(20, mainwindow::design::StartColorTwo, one_, dots_, world_, picture_);
+    }
+    void Clear()
+    {
+        if (recording_)
+            recording_->RecordClear(world_, picture_);
+        picture_.Fill(mainwindow::design::StartColorTwo);
+    }
+    void SetColorOne(platform::ColorValue color)
+    {
+        one_ = color;
+        swatches_[1].Fill(color);
+    }
+
+private:
+    mainwindow::RunRecording* recording_;
+    platform::ColorValue one_ = mainwindow::design::StartColorOne;
+    sim::AntWorld world_;
+    mainwindow::DotQueue dots_;
+    platform::Surface picture_, swatches_[2];
+};
+
+// Runs `cycles` cycles of `steps` steps on the design-size area, recording them when `recording`
+// is given.
 void Run(std::int64_t cycles, std::int32_t steps, mainwindow::RunRecording* recording)
 {
-    sim::AntWorld world;
-    world.setDotSize(3);
-    mainwindow::DotQueue dots;
-    mainwindow::StartRun(world, dots, AreaWidth, AreaHeight);
-    platform::Surface picture, swatches[2];
-    picture.Resize(AreaWidth, AreaHeight, mainwindow::design::StartColorTwo);
-    swatches[0].Resize(3, 3, mainwindow::design::StartColorTwo);
-    swatches[1].Resize(3, 3, mainwindow::design::StartColorOne);
-    const platform::DeviceContext swatch[2] = {{&swatches[0]}, {&swatches[1]}};
-    if (recording)
-        recording->Begin(AreaWidth, AreaHeight, 3, mainwindow::design::StartColorTwo);
-    for (std::int64_t i = 0; i < cycles; ++i) {
-        mainwindow::RunCycle(world, dots, {&picture}, swatch, steps);
-        if (recording)
-            recording->Cycle(20, mainwindow::design::StartColorTwo, mainwindow::design::StartColorOne, dots, world, picture);
-    }
-    if (recording)
-        recording->End(world, picture);
-    benchmark::DoNotOptimize(picture.bits());
+    BenchRun run(AreaWidth, AreaHeight, 3, recording);
+    for (std::int64_t i = 0; i < cycles; ++i)
+        run.Cycle(steps);
 }
 
 // A minute's cycles; range(1) 1 with the recording, 0 without.
@@ -53,6 +92,31 @@ void BM_Cycles(benchmark::State& state)
         mainwindow::RunRecording recording;
         Run(CyclesPerMinute, steps, state.range(1) != 0 ? &recording : nullptr);
     }
+}
+
+// range(0) cycles of 100000 steps at dot size 1 on a 4K screen's drawing area, with a Clear after
+// a fifth of them and colour one changed after two fifths, as the window runs them; range(1) 1
+// with the recording, 0 without. Reports the cycles a second and the longest cycle.
+void BM_BusyRunAt4K(benchmark::State& state)
+{
+    constexpr int width = 3840 - 2, height = 2160 - 26; // inside the border, below the row of controls
+    const std::int64_t cycles = state.range(0);
+    double longest = 0;
+    for (auto _ : state) {
+        mainwindow::RunRecording recording;
+        BenchRun run(width, height, 1, state.range(1) != 0 ? &recording : nullptr);
+        for (std::int64_t i = 0; i < cycles; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            if (i == cycles / 5)
+                run.Clear();
+            if (i == 2 * cycles / 5)
+                run.SetColorOne(platform::RGB(255, 0, 0));
+            run.Cycle(100000);
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    state.counters["cycles_per_s"] = benchmark::Counter(static_cast<double>(cycles), benchmark::Counter::kIsRate);
+    state.counters["longest_ms"] = longest;
 }
 
 // range(0) minutes of range(1) steps a cycle, then the save alone.
@@ -78,6 +142,7 @@ void BM_SaveAnimation(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Cycles)->Args({100000, 0})->Args({100000, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BusyRunAt4K)->Args({3000, 0})->Args({3000, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveAnimation)
     ->Args({1, 1000})
     ->Args({1, 100000})

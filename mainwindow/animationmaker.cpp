@@ -40,22 +40,26 @@ void AnimationMaker::plan(int frames)
 
     // A frame lasts from its moment to the next frame's: the intervals of the cycles between, the
     // last one up to the next cycle that has not come yet.
-    std::int64_t frame = -1;
-    auto entry = run_.entries_.begin();
-    for (std::int64_t moment = moments[wanted_.front()]; moment <= moments.back(); ++moment) {
-        if (frame + 1 < frames_ && moments[wanted_[static_cast<std::size_t>(frame + 1)]] == moment)
-            ++frame;
-        std::int64_t toNext = run_.lastInterval_;
-        if (moment < run_.cycles_) {
-            while (entry->firstCycle + entry->count <= moment + 1)
-                ++entry;
-            toNext = entry->interval;
-        }
-        delays_[static_cast<std::size_t>(frame)] += toNext;
+    for (std::size_t j = 0; j < wanted_.size(); ++j) {
+        const std::int64_t until = j + 1 < wanted_.size() ? moments[wanted_[j + 1]] : moments.back() + 1;
+        delays_[j] = timeTo(until) - timeTo(moments[wanted_[j]]);
     }
     picture_ = std::make_unique<platform::Surface>();
     picture_->Resize(run_.width_, run_.height_, run_.background_);
     file_ = std::make_unique<platform::AnimationFile>(run_.width_, run_.height_);
+}
+
+std::int64_t AnimationMaker::timeTo(std::int64_t moment) const
+{
+    std::int64_t time = 0;
+    const std::int64_t lastCycle = std::min(moment, run_.cycles_);
+    for (const RunRecording::Entry& entry : run_.entries_) {
+        const std::int64_t from = std::max<std::int64_t>(entry.firstCycle, 2);
+        const std::int64_t to = std::min(entry.firstCycle + entry.count - 1, lastCycle);
+        if (to >= from)
+            time += (to - from + 1) * entry.interval;
+    }
+    return time + std::max<std::int64_t>(0, moment - run_.cycles_) * run_.lastInterval_;
 }
 
 bool AnimationMaker::Step(platform::TaskProgress& progress)

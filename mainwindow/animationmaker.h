@@ -39,6 +39,9 @@ public:
 private:
     // Starts the file over with `frames` frames: which kept pictures they show, and for how long.
     void plan(int frames);
+    // The time from cycle 1 to `moment`, in ms: the intervals of the cycles after the first up to
+    // it, and the last interval for each moment after the last cycle.
+    std::int64_t timeTo(std::int64_t moment) const;
 
     const RunRecording& run_;
     std::size_t maxBytes_;
