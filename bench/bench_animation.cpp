@@ -4,7 +4,8 @@
 // a window. Each reports the file's size, its frames and the memory the run kept for it. Beside
 // them, a minute's cycles with and without what the run keeps for its animation, in the same run,
 // and the same on a 4K screen at dot size 1 with a Clear and a colour change in the run: the cost
-// on the window's thread of keeping pictures of eight million cells.
+// on the window's thread of keeping pictures of eight million cells; and the memory an hour of
+// that run takes to save.
 #include "animationmaker.h"
 #include "backgroundtask.h"
 #include "form1design.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -119,6 +122,54 @@ void BM_BusyRunAt4K(benchmark::State& state)
     state.counters["longest_ms"] = longest;
 }
 
+// The process's resident memory now, and the most it has had since the last ResetPeak, in MB
+// (Linux's counts).
+double ResidentMB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(std::string(field).size())) / 1024;
+    return 0;
+}
+
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// range(0) minutes of the busy run at 4K above, then its save: the memory the process holds
+// before the save and at its peak during it.
+void BM_SaveAt4K(benchmark::State& state)
+{
+    constexpr int width = 3840 - 2, height = 2160 - 26;
+    const std::int64_t cycles = state.range(0) * CyclesPerMinute;
+    mainwindow::RunRecording recording;
+    {
+        BenchRun run(width, height, 1, &recording);
+        for (std::int64_t i = 0; i < cycles; ++i) {
+            if (i == cycles / 5)
+                run.Clear();
+            if (i == 2 * cycles / 5)
+                run.SetColorOne(platform::RGB(255, 0, 0));
+            run.Cycle(100000);
+        }
+    }
+    double before = 0, peak = 0;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        ResetPeak();
+        before = ResidentMB("VmRSS:");
+        platform::TaskProgress progress;
+        mainwindow::AnimationMaker maker(recording, mainwindow::design::MaxAnimationFrames, mainwindow::design::MaxAnimationBytes);
+        while (!maker.Step(progress)) {
+        }
+        size = maker.TakeBytes().size();
+        peak = ResidentMB("VmHWM:");
+    }
+    state.counters["kept_MB"] = static_cast<double>(recording.pictures().bytes()) / 1e6;
+    state.counters["MB"] = static_cast<double>(size) / 1e6;
+    state.counters["resident_MB"] = before;
+    state.counters["peak_MB"] = peak;
+}
+
 // range(0) minutes of range(1) steps a cycle, then the save alone.
 void BM_SaveAnimation(benchmark::State& state)
 {
@@ -143,6 +194,7 @@ void BM_SaveAnimation(benchmark::State& state)
 
 BENCHMARK(BM_Cycles)->Args({100000, 0})->Args({100000, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BusyRunAt4K)->Args({3000, 0})->Args({3000, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveAt4K)->Args({60})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveAnimation)
     ->Args({1, 1000})
     ->Args({1, 100000})

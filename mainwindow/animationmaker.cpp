@@ -75,17 +75,18 @@ bool AnimationMaker::Step(platform::TaskProgress& progress)
         next_);
     ++next_;
     progress.Report(static_cast<double>(next_) / static_cast<double>(frames_));
-    if (next_ < wanted_.size())
-        return false;
-    file_->Finish();
-    bytes_ = file_->bytes();
-    // A run too busy for the size kept: fewer frames, each standing for more cycles.
-    if (bytes_.size() > maxBytes_ && frames_ > 1) {
-        const double share = static_cast<double>(maxBytes_) / static_cast<double>(bytes_.size());
-        plan(std::max(1, std::min(frames_ - 1, static_cast<int>(frames_ * share * 0.95))));
-        bytes_.clear();
+    if (next_ == wanted_.size())
+        file_->Finish();
+    // A run too busy for the size kept: fewer frames, each standing for more cycles. Told as soon
+    // as the file passes the size, so that it never grows much past it.
+    if (file_->size() > maxBytes_ && frames_ > 1) {
+        const double whole = static_cast<double>(file_->size()) * frames_ / static_cast<double>(next_);
+        plan(std::max(1, std::min(frames_ - 1, static_cast<int>(frames_ * (static_cast<double>(maxBytes_) / whole) * 0.95))));
         return false;
     }
+    if (next_ < wanted_.size())
+        return false;
+    bytes_ = file_->TakeBytes();
     file_.reset();
     return true;
 }

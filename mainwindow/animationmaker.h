@@ -20,8 +20,9 @@ class RunRecording;
 // runs: all at once on a thread of its own, or in slices between the window's events where there
 // is no second thread. At most maxFrames frames and about maxBytes bytes: a frame for each kept
 // picture, or for kept pictures sampled evenly, each lasting as long as the cycles it stands for;
-// a Clear after the last cycle gives a last frame of the cleared picture. A file over maxBytes is
-// made again with fewer frames, each standing for more cycles.
+// a Clear after the last cycle gives a last frame of the cleared picture. A file that passes
+// maxBytes while it is made starts again with fewer frames, each standing for more cycles: what
+// it holds never passes maxBytes by more than a frame.
 class AnimationMaker {
 public:
     // The run must outlive the maker and not change meanwhile.

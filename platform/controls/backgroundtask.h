@@ -45,9 +45,10 @@ public:
     BackgroundTask& operator=(const BackgroundTask&) = delete;
 
     // Calls work(progress), a slice of the work each time, until it returns true (each slice
-    // short, a frame of the animation, so that the window stays quick where it shares their
-    // thread: in the browser slices run for about 15 ms between the window's events, and the
-    // one that finishes a file, copying it whole, takes as long as that copy);
+    // short, a frame of an animation, so that the window stays quick where it shares their
+    // thread: in the browser, slices follow one another for up to 15 ms between the window's
+    // events, and a slice that takes longer, a frame of every cell of a large area, holds the
+    // window up that long);
     // then done(error) in the window's thread, error empty on success and otherwise what work
     // threw as its reason; nothing when the user cancelled, at any moment up to done: what done
     // would keep is not kept then. label: what the progress bar says.

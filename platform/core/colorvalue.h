@@ -19,20 +19,28 @@ constexpr int BlueOf(ColorValue c) { return (c >> 16) & 0xFF; }
 
 // Pixels are kept as 32-bit words in the order of the screen's images, opaque: 0xFFRRGGBB (Qt's
 // RGB32) on the desktops; 0xFFBBGGRR in the browser, whose canvas takes the bytes R, G, B, A (Qt's
-// RGBX8888 on a little-endian machine). These convert between a colour and a pixel.
+// RGBX8888 on a little-endian machine). Each way converts between a colour and a pixel.
+struct DesktopPixels {
+    static constexpr std::uint32_t To(ColorValue c)
+    {
+        return 0xFF000000U | (static_cast<std::uint32_t>(RedOf(c)) << 16) | (static_cast<std::uint32_t>(GreenOf(c)) << 8)
+            | static_cast<std::uint32_t>(BlueOf(c));
+    }
+    static constexpr ColorValue From(std::uint32_t p)
+    {
+        return RGB(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF));
+    }
+};
+struct BrowserPixels {
+    static constexpr std::uint32_t To(ColorValue c) { return 0xFF000000U | (static_cast<std::uint32_t>(c) & 0x00FFFFFFU); }
+    static constexpr ColorValue From(std::uint32_t p) { return static_cast<ColorValue>(p & 0x00FFFFFFU); }
+};
 #ifdef Q_OS_WASM
-constexpr std::uint32_t ToPixel(ColorValue c) { return 0xFF000000U | (static_cast<std::uint32_t>(c) & 0x00FFFFFFU); }
-constexpr ColorValue FromPixel(std::uint32_t p) { return static_cast<ColorValue>(p & 0x00FFFFFFU); }
+using ScreenPixels = BrowserPixels;
 #else
-constexpr std::uint32_t ToPixel(ColorValue c)
-{
-    return 0xFF000000U | (static_cast<std::uint32_t>(RedOf(c)) << 16) | (static_cast<std::uint32_t>(GreenOf(c)) << 8)
-        | static_cast<std::uint32_t>(BlueOf(c));
-}
-constexpr ColorValue FromPixel(std::uint32_t p)
-{
-    return RGB(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF));
-}
+using ScreenPixels = DesktopPixels;
 #endif
+constexpr std::uint32_t ToPixel(ColorValue c) { return ScreenPixels::To(c); }
+constexpr ColorValue FromPixel(std::uint32_t p) { return ScreenPixels::From(p); }
 
 } // namespace platform

@@ -18,6 +18,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -356,11 +357,14 @@ void SetTitle(const std::string& title, QObject& owner, std::function<void()> sh
     writer.set(QString::fromStdString(title), owner, std::move(shown));
 }
 
-void OfferFile(const QByteArray& bytes, const std::string& name)
+void OfferFile(std::vector<std::uint8_t> bytes, const std::string& name)
 {
     const std::string fileName = QFileInfo(QString::fromStdString(name)).fileName().toStdString();
     const std::string type = QMimeDatabase().mimeTypeForFile(QString::fromStdString(fileName), QMimeDatabase::MatchExtension).name().toStdString();
-    const auto save = [bytes, fileName, type] { SaveInBrowser(bytes.constData(), static_cast<int>(bytes.size()), fileName.c_str(), type.c_str()); };
+    const auto file = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    const auto save = [file, fileName, type] {
+        SaveInBrowser(reinterpret_cast<const char*>(file->data()), static_cast<int>(file->size()), fileName.c_str(), type.c_str());
+    };
     if (!SaveDialogNeedsInput())
         return save();
     // A file made long after the user asked for it (a long animation): the browser's dialog opens

@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -36,7 +38,7 @@ void NameProgram(const std::string& title);
 // has one and otherwise saves it as a download. `name`: the name proposed, or a path whose file
 // name it is. Where the dialog can no longer open, the user's click or key having come too long
 // before, a message asks for one first; a file the browser could not write is told in a message.
-void OfferFile(const QByteArray& bytes, const std::string& name);
+void OfferFile(std::vector<std::uint8_t> bytes, const std::string& name);
 
 // Puts a PNG picture on the clipboard where the browser lets a page do so; refused() runs, now or
 // a moment later, when it does not.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -29,8 +30,10 @@ public:
     // the surface is drawn into between frames and shown nowhere else.
     void AddFrame(Surface& picture, int delay);
     int frameCount() const { return frames_; }
-    // The bytes so far: the file once Finish has run.
-    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    // How many bytes the file has so far.
+    std::size_t size() const { return bytes_.size(); }
+    // The file, once Finish has run; the bytes are moved out, not copied.
+    std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
     // Ends the file; no frame can follow.
     void Finish();
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 
@@ -68,13 +69,13 @@ void PendingFile::SetBlockHook(std::function<void()> hook)
     BlockHook().run = std::move(hook);
 }
 
-void PendingFile::Write(const std::vector<std::uint8_t>& bytes, const std::function<bool()>& stop)
+void PendingFile::Write(std::vector<std::uint8_t> bytes, const std::function<bool()>& stop)
 {
     written_ = false;
 #ifdef Q_OS_WASM
     if (stop && stop())
         return;
-    kept_ = bytes;
+    kept_ = std::move(bytes); // a large file is copied once, not again here
 #else
     // Made, written and, but for a whole file, destroyed on this thread; a whole one belongs to
     // the application's thread from then on, where Commit puts it in place.
@@ -107,8 +108,7 @@ void PendingFile::Commit()
         throw FileError("the file was not written");
     written_ = false;
 #ifdef Q_OS_WASM
-    webpage::OfferFile(QByteArray(reinterpret_cast<const char*>(kept_.data()), static_cast<qsizetype>(kept_.size())), path_);
-    kept_ = {};
+    webpage::OfferFile(std::exchange(kept_, {}), path_);
 #else
     const std::unique_ptr<QSaveFile> file = std::move(file_);
     if (!file->commit())
@@ -116,10 +116,10 @@ void PendingFile::Commit()
 #endif
 }
 
-void SaveBytes(const std::vector<std::uint8_t>& bytes, const std::string& path)
+void SaveBytes(std::vector<std::uint8_t> bytes, const std::string& path)
 {
     PendingFile file(path);
-    file.Write(bytes);
+    file.Write(std::move(bytes));
     file.Commit();
 }
 

@@ -25,7 +25,7 @@ public:
 
     // Throws FileError. Between blocks, a true from `stop` ends the writing at once, with nothing
     // to commit.
-    void Write(const std::vector<std::uint8_t>& bytes, const std::function<bool()>& stop = {});
+    void Write(std::vector<std::uint8_t> bytes, const std::function<bool()>& stop = {});
     // After a whole Write: the file at path is the bytes. Throws FileError.
     void Commit();
 
@@ -40,6 +40,6 @@ private:
 };
 
 // Writes the bytes at path whole, at once. Throws FileError.
-void SaveBytes(const std::vector<std::uint8_t>& bytes, const std::string& path);
+void SaveBytes(std::vector<std::uint8_t> bytes, const std::string& path);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "dotcopy.h"
 #include "picture.h"
 #include "picturefile.h"
+#include "pixelformat.h"
 
 #include <QColor>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <csignal>
 #include <filesystem>
 #include <limits>
@@ -167,6 +169,30 @@ TEST(Pixels, ReadBackThroughQtAsTheColoursWritten)
     }
 }
 
+// Each way of keeping pixels, the desktops' and the browser's, pairs its words with its images'
+// format: a colour written as its word reads back through Qt as that colour, and the other way
+// round, the alpha byte opaque. The browser's pairing holds on a little-endian machine, as every
+// browser's WebAssembly is.
+template <class Pixels>
+void ExpectPixelsPairedWithTheirFormat()
+{
+    for (const ColorValue color : {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(18, 52, 86)}) {
+        QImage image(1, 1, platform::PixelFormats<Pixels>::Opaque);
+        *reinterpret_cast<std::uint32_t*>(image.scanLine(0)) = Pixels::To(color);
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(RedOf(color), GreenOf(color), BlueOf(color))) << color;
+        image.setPixelColor(0, 0, QColor(RedOf(color), GreenOf(color), BlueOf(color)));
+        const std::uint32_t word = *reinterpret_cast<const std::uint32_t*>(image.constScanLine(0));
+        EXPECT_EQ(Pixels::From(word), color) << color;
+        EXPECT_EQ(word >> 24, 0xFFU) << color;
+    }
+}
+
+TEST(Pixels, EachWayPairsItsWordsWithItsImagesFormat)
+{
+    ExpectPixelsPairedWithTheirFormat<platform::DesktopPixels>();
+    if constexpr (std::endian::native == std::endian::little)
+        ExpectPixelsPairedWithTheirFormat<platform::BrowserPixels>();
+}
 
 #ifdef __linux__
 // A write that fails part way, as on a full disk: here the limit of a process's file size.

@@ -72,6 +72,10 @@ class Browser(unittest.TestCase):
         returned."""
         page.click(*center('cmdStart'))
         page.wait_title(rf'  {steps} Steps')
+        return self.pause(page)
+
+    def pause(self, page):
+        """Pause pressed: the run frozen, and its caption returned."""
         page.click(*center('chkPause'))
         # Paused once the title has stayed the same for three times as long as a run takes to
         # write it again (twice a second at least).
@@ -94,24 +98,38 @@ class Browser(unittest.TestCase):
         page.click(DESIGN['cpOne_LEFT'] + 1, DESIGN['cpOne_TOP'] + 1)
         page.wait_pixel(*self.swatch_one(page), 'FF0000', self.work)
         paused = self.start_then_pause(page)
-        caption = re.sub(r'^Vemmick 2  ', '', paused)
-        shot = page.shot(os.path.join(self.work, 'run.png'))
-        result = subprocess.run([CHECK, shot, caption, str(area[0]), str(area[1]), str(3 * s), 'FF0000', COLOR_TWO],
-                                capture_output=True, text=True)
-        self.assertEqual(result.returncode, 0, f'the page does not match the simulation: {result.stderr}')
-        self.assertTrue(self.shows_window(page, shot), 'the page does not show all the window holds')
+        self.shows_the_simulation(page, paused, area)
         return paused, area
 
-    def shows_window(self, page, shot):
-        """Whether the page, in the screenshot `shot`, shows the whole of what the main window's
-        canvas holds, pixel for pixel: the page is handed the window's pixels part by part."""
-        holds = page.on_elements('.qt-window.maximized canvas', 'return found[0].toDataURL();')
-        canvas, shown = os.path.join(self.work, 'canvas.png'), os.path.join(self.work, 'window.png')
-        with open(canvas, 'wb') as file:
-            file.write(base64.b64decode(holds.split(',', 1)[1]))
-        size = subprocess.run(['identify', '-format', '%wx%h', canvas], capture_output=True, text=True).stdout
-        subprocess.run(['convert', shot, '-crop', f'{size}+0+0', '+repage', shown], check=True)
-        return same_pixels(canvas, shown)
+    def shows_the_simulation(self, page, paused, area):
+        """The page, as the screen shows it, has the paused run's picture that the simulation draws
+        alone: the page is handed the window's pixels part by part, and a part it missed would show
+        there as it was before."""
+        caption = re.sub(r'^Vemmick 2  ', '', paused)
+        shot = page.shot(os.path.join(self.work, 'run.png'))
+        result = subprocess.run([CHECK, shot, caption, str(area[0]), str(area[1]), str(3 * page.scale), 'FF0000', COLOR_TWO],
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, f'the page does not match the simulation: {result.stderr}')
+
+    def test_every_part_drawn_shows_after_a_menu_a_list_and_a_resize(self):
+        # The drawing area's menu and a list opened and closed over the picture, and the page made
+        # larger: the page shows the run as the simulation has it after each, and after more
+        # cycles drawn since.
+        page = self.page()
+        paused, area = self.run_matches_simulation(page)
+        windows = lambda: page.on_elements('.qt-window', 'return found.length;')
+        for opening in (lambda: page.click(*[c / page.css for c in page.middle()], button='right'),
+                        lambda: page.click(*center('cboSteps'))):
+            opening()
+            wait('the popup', lambda: windows() == 2)
+            page.keys(Keys.ESCAPE)
+            wait('the popup to close', lambda: windows() == 1)
+            self.shows_the_simulation(page, paused, area)
+        page.driver.set_window_size(1100, 800)
+        page.wait_title(r'^Vemmick 2  Size: ')
+        page.click(*center('chkPause'))
+        wait('the run to go on', lambda: 'Steps' in page.title() and page.title() != paused)
+        self.shows_the_simulation(page, self.pause(page), area)
 
     def save_picture(self, page, area, choose):
         """Save Picture As from the drawing area's menu, its command chosen by choose(): the PNG, a
