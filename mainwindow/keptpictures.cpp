@@ -1,35 +1,10 @@
 #include "keptpictures.h"
 
+#include "packedcells.h"
+
 #include <algorithm>
 
 namespace mainwindow {
-
-namespace {
-
-// The fewest bits, 1, 2, 4, 8, 16 or 32, that tell `count` colours apart.
-int BitsFor(std::size_t count)
-{
-    int bits = 1;
-    while (bits < 32 && (std::size_t{1} << bits) < count)
-        bits *= 2;
-    return bits;
-}
-
-// Cell i's colour in a picture of every cell at `bits` bits: a power of two, so no colour spans two words.
-std::uint32_t ColorAt(const std::vector<std::uint64_t>& cells, int bits, std::size_t i)
-{
-    const std::size_t bit = i * static_cast<std::size_t>(bits);
-    return static_cast<std::uint32_t>((cells[bit / 64] >> (bit % 64)) & ((std::uint64_t{1} << bits) - 1));
-}
-
-// Sets cell i's colour, 0 until now, in a picture of every cell at `bits` bits.
-void PutColor(std::vector<std::uint64_t>& cells, int bits, std::size_t i, std::uint32_t color)
-{
-    const std::size_t bit = i * static_cast<std::size_t>(bits);
-    cells[bit / 64] |= static_cast<std::uint64_t>(color) << (bit % 64);
-}
-
-} // namespace
 
 KeptPictures::KeptPictures(int maxPictures, std::size_t maxBytes)
     : maxKept_(std::max(2, maxPictures)), maxBytes_(maxBytes)
@@ -49,6 +24,8 @@ void KeptPictures::Begin(int gridWidth, int gridHeight, int dotSize, platform::C
     palette_.assign(1, platform::ToPixel(background));
     paletteIndex_ = {{palette_[0], 0}};
     plain_ = true;
+    shown_.assign(cells_, 0);
+    shownKept_ = true;
     kept_.clear();
     bytes_ = 0;
     stride_ = 1;
@@ -83,6 +60,13 @@ void KeptPictures::Cycle(std::int64_t cycle, platform::ColorValue colorTwo, plat
     const std::uint32_t two = ColorIndex(platform::ToPixel(colorTwo));
     const std::uint32_t one = ColorIndex(platform::ToPixel(colorOne));
     plain_ = plain_ && two == 0 && one == 1;
+    if (shownKept_ && std::max(two, one) > 255) {
+        shownKept_ = false;
+        shown_ = std::vector<std::uint8_t>();
+    }
+    if (shownKept_)
+        for (const std::uint32_t cell : drawn)
+            shown_[CellIndex(cell)] = static_cast<std::uint8_t>(DotQueue::State(cell) != 0 ? one : two);
     if (!overflowed_ && pending_.size() + drawn.size() > sparseLimit_) {
         // Cells drawn again count once; a list still long goes over to every cell, rather than
         // being shortened again and again.
@@ -139,11 +123,16 @@ KeptPictures::KeptPtr KeptPictures::Snapshot(std::int64_t cycle, const sim::AntW
         world.PackStates(frame->cells.data());
         return frame;
     }
+    if (shownKept_) {
+        frame->bits = packed::BitsFor(palette_.size());
+        frame->cells = packed::Pack(std::span<const std::uint8_t>(shown_), frame->bits);
+        return frame;
+    }
     // Each cell's colour from its dot; a colour the palette has no room for at these bits (none
     // but those of the cycles can be there) starts again at more.
     const std::ptrdiff_t stride = picture.stride();
     for (;;) {
-        const int bits = BitsFor(palette_.size());
+        const int bits = packed::BitsFor(palette_.size());
         frame->bits = bits;
         frame->cells.assign((cells_ * static_cast<std::size_t>(bits) + 63) / 64, 0);
         bool fits = true;
@@ -156,23 +145,12 @@ KeptPictures::KeptPtr KeptPictures::Snapshot(std::int64_t cycle, const sim::AntW
                     fits = false;
                     break;
                 }
-                PutColor(frame->cells, bits, i, color);
+                packed::PutColor(frame->cells, bits, i, color);
             }
         }
         if (fits)
             return frame;
     }
-}
-
-KeptPictures::KeptPtr KeptPictures::Pack(std::int64_t cycle, const std::vector<std::uint32_t>& colors) const
-{
-    auto frame = std::make_shared<Kept>();
-    frame->cycle = cycle;
-    frame->bits = BitsFor(palette_.size());
-    frame->cells.assign((cells_ * static_cast<std::size_t>(frame->bits) + 63) / 64, 0);
-    for (std::size_t i = 0; i < cells_; ++i)
-        PutColor(frame->cells, frame->bits, i, colors[i]);
-    return frame;
 }
 
 void KeptPictures::ClearPending()
@@ -200,111 +178,6 @@ void KeptPictures::Keep(KeptPtr frame)
     next_ = kept_.back()->cycle + stride_;
 }
 
-void KeptPictures::Thin()
-{
-    std::vector<KeptPtr> kept;
-    kept.reserve(kept_.size() / 2 + 1);
-    for (std::size_t i = 0; i < kept_.size(); i += 2)
-        kept.push_back(i == 0 ? kept_[0] : Merge(*kept_[i - 1], kept_[i], kept));
-    if (kept_.size() % 2 == 0) {
-        // The last picture goes too: what it changed is pending again, for the next picture kept.
-        const Kept& dropped = *kept_.back();
-        if (!overflowed_ && !pendingCleared_) {
-            // One that stands alone makes the next picture kept one of every cell.
-            if (dropped.bits != 0 || dropped.cleared || dropped.Changes().size() + pending_.size() > sparseLimit_) {
-                Overflow();
-            } else {
-                pending_.insert(pending_.begin(), dropped.Changes().begin(), dropped.Changes().end());
-                pendingBlocks_.insert(pendingBlocks_.begin(), dropped.Blocks().begin(), dropped.Blocks().end());
-                pendingCycles_ += 2; // it may repeat a cell of the pending ones
-            }
-        }
-    }
-    kept_ = std::move(kept);
-    bytes_ = 0;
-    for (const KeptPtr& frame : kept_)
-        bytes_ += frame->bytes();
-    stride_ *= 2;
-}
-
-KeptPictures::KeptPtr KeptPictures::Merge(const Kept& earlier, const KeptPtr& laterFrame, const std::vector<KeptPtr>& before)
-{
-    const Kept& later = *laterFrame;
-    if (later.bits != 0 || later.cleared)
-        return laterFrame; // it does not depend on the picture before it
-    if (earlier.bits == 0) {
-        auto merged = std::make_shared<Kept>();
-        merged->cycle = later.cycle;
-        merged->cleared = earlier.cleared;
-        merged->changes.assign(earlier.Changes().begin(), earlier.Changes().end());
-        merged->changes.insert(merged->changes.end(), later.Changes().begin(), later.Changes().end());
-        merged->blocks.assign(earlier.Blocks().begin(), earlier.Blocks().end());
-        merged->blocks.insert(merged->blocks.end(), later.Blocks().begin(), later.Blocks().end());
-        KeepLastOfEach(merged->changes, merged->blocks);
-        if (merged->changes.size() <= sparseLimit_) {
-            merged->changes.shrink_to_fit();
-            merged->blocks.shrink_to_fit();
-            return merged;
-        }
-    }
-    std::vector<std::uint32_t> colors = Colors(before);
-    Apply(earlier, colors);
-    Apply(later, colors);
-    return Pack(later.cycle, colors);
-}
-
-void KeptPictures::KeepLastOfEach(std::vector<std::uint32_t>& changes, std::vector<Block>& blocks)
-{
-    // From the last change back, keeping those of cells not seen yet, in their order.
-    std::size_t kept = changes.size();
-    std::size_t i = changes.size();
-    for (std::size_t b = blocks.size(); b-- > 0;) {
-        const std::uint32_t count = blocks[b].count;
-        for (std::uint32_t n = 0; n < count; ++n) {
-            const std::uint32_t change = changes[--i];
-            const std::size_t cell = CellIndex(change);
-            std::uint64_t& word = seen_[cell / 64];
-            const std::uint64_t bit = std::uint64_t{1} << (cell % 64);
-            if (word & bit) {
-                --blocks[b].count;
-                continue;
-            }
-            word |= bit;
-            changes[--kept] = change;
-        }
-    }
-    changes.erase(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(kept));
-    for (const std::uint32_t change : changes) {
-        const std::size_t cell = CellIndex(change);
-        seen_[cell / 64] &= ~(std::uint64_t{1} << (cell % 64));
-    }
-    blocks.erase(std::remove_if(blocks.begin(), blocks.end(), [](const Block& block) { return block.count == 0; }), blocks.end());
-}
-
-std::vector<std::uint32_t> KeptPictures::Colors(const std::vector<KeptPtr>& frames) const
-{
-    // From the last picture that stands alone: one of every cell, or one after a Clear.
-    std::size_t from = frames.size();
-    while (from > 0 && frames[from - 1]->bits == 0 && !frames[from - 1]->cleared)
-        --from;
-    std::vector<std::uint32_t> colors(cells_, 0);
-    for (std::size_t i = from > 0 ? from - 1 : 0; i < frames.size(); ++i)
-        Apply(*frames[i], colors);
-    return colors;
-}
-
-void KeptPictures::Apply(const Kept& frame, std::vector<std::uint32_t>& colors) const
-{
-    if (frame.bits != 0) {
-        for (std::size_t i = 0; i < cells_; ++i)
-            colors[i] = ColorAt(frame.cells, frame.bits, i);
-        return;
-    }
-    if (frame.cleared)
-        std::fill(colors.begin(), colors.end(), 0U);
-    frame.ForEachChange([&](std::uint32_t change, std::uint32_t color) { colors[CellIndex(change)] = color; });
-}
-
 void KeptPictures::KeepLast(const sim::AntWorld& world, const platform::Surface& picture)
 {
     if (lastCycle_ == 0 || lastKept_)
@@ -319,6 +192,7 @@ void KeptPictures::RecordClear(const sim::AntWorld& world, const platform::Surfa
         return; // the picture is the background still
     KeepLast(world, picture);
     plain_ = false; // cells of colour one that no cycle draws again show the background
+    std::fill(shown_.begin(), shown_.end(), std::uint8_t{0});
     ClearPending();
     pendingCleared_ = true;
     clearedAfter_ = true;
@@ -331,6 +205,8 @@ void KeptPictures::Release()
     pending_ = std::vector<std::uint32_t>();
     pendingBlocks_ = std::vector<Block>();
     seen_ = std::vector<std::uint64_t>();
+    shown_ = std::vector<std::uint8_t>();
+    shownKept_ = false;
     last_.reset();
     lastKept_ = false;
     clearedAfter_ = false;
@@ -370,7 +246,7 @@ void KeptPictures::Draw(platform::Surface& picture, const std::vector<std::size_
             std::size_t i = 0;
             for (int y = 0; y < gridHeight_; ++y)
                 for (int x = 0; x < gridWidth_; ++x, ++i)
-                    dot(x, y, palette_[ColorAt(frame.cells, frame.bits, i)]);
+                    dot(x, y, palette_[packed::ColorAt(frame.cells, frame.bits, i)]);
             return;
         }
         if (frame.cleared)

@@ -114,18 +114,24 @@ private:
     // The picture of `cycle` from what is pending; `consume` when it is kept on the stride.
     KeptPtr Take(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture, bool consume);
     KeptPtr Snapshot(std::int64_t cycle, const sim::AntWorld& world, const platform::Surface& picture);
-    KeptPtr Pack(std::int64_t cycle, const std::vector<std::uint32_t>& colors) const;
+    template <class Index>
+    KeptPtr Pack(std::int64_t cycle, std::span<const Index> colors) const;
     // Forgets what is pending, as after a kept picture.
     void ClearPending();
     // Too many changes to list: the next picture kept is one of every cell.
     void Overflow();
     void Keep(KeptPtr frame);
     void Thin();
-    KeptPtr Merge(const Kept& earlier, const KeptPtr& later, const std::vector<KeptPtr>& before);
+    // Thinning, with the pictures carried forward a cell to an Index.
+    template <class Index>
+    void ThinWith();
+    // The later picture alone, where it stands alone, or the two as one list of changes; null
+    // where that takes the whole picture.
+    KeptPtr MergeChanges(const Kept& earlier, const KeptPtr& later);
     // Leaves the last change of each cell only.
     void KeepLastOfEach(std::vector<std::uint32_t>& changes, std::vector<Block>& blocks);
-    std::vector<std::uint32_t> Colors(const std::vector<KeptPtr>& frames) const;
-    void Apply(const Kept& frame, std::vector<std::uint32_t>& colors) const;
+    template <class Index>
+    void Apply(const Kept& frame, std::vector<Index>& colors) const;
 
     int maxKept_;
     std::size_t maxBytes_;
@@ -139,6 +145,10 @@ private:
     // While the run has drawn in colour two on the background and one colour one, and nothing
     // cleared it, a cell's colour is its state, which the world packs fastest.
     bool plain_ = true;
+    // Each cell's colour in the picture of the moment, while the run's colours fit a byte: a
+    // picture of every cell is packed from it rather than read from the picture's dots.
+    std::vector<std::uint8_t> shown_;
+    bool shownKept_ = true;
     platform::ColorValue background_ = 0;
 
     std::vector<KeptPtr> kept_;

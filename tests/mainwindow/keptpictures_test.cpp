@@ -197,3 +197,19 @@ TEST(KeptPicturesTest, ASavesCopyStaysWholeWhileTheRunThins)
     EXPECT_GT(recording.pictures().stride(), strideAtCopy) << "the live run thinned after the copy";
     EXPECT_EQ(Animation(*copy), atCopy);
 }
+
+// A run of more colours than a byte tells apart, one new colour one a cycle, cleared once: its
+// pictures, of every cell for the most part, are still those of the replay, thinned or not.
+TEST(KeptPicturesTest, MoreColoursThanAByteHolds)
+{
+    std::vector<Cycle> cycles;
+    for (int i = 1; i <= 300; ++i)
+        cycles.push_back({40, 20, Background, platform::RGB(i % 256, i / 256, 7), i == 100});
+    RunOf replay(61, 46);
+    replay.Play(cycles, false, nullptr);
+    for (const int keptFrames : {11, 1000}) {
+        mainwindow::RunRecording recording(keptFrames, std::size_t{1} << 20);
+        RunOf(61, 46).Play(cycles, false, &recording);
+        ExpectThePicturesOf(recording, replay.pictures);
+    }
+}
