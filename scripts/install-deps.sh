@@ -39,7 +39,7 @@ browser=(chromium chromium-driver python3-selenium)
 purpose=${1:-}
 case $purpose in
 run) packages=("${build[@]}") what="building and running the program" ;;
-check) packages=("${build[@]}" "${unit[@]}") what="the unit and GUI tests" ;;
+check) packages=("${build[@]}" "${unit[@]}" qt6-translations-l10n) what="the unit and GUI tests" ;; # Qt's own texts, which the language test reads
 bench) packages=("${build[@]}" "${bench[@]}") what="the benchmarks" ;;
 package) packages=("${build[@]}" "${package[@]}") what="the Debian package" ;;
 windows) packages=("${build[@]}" "${windows[@]}" dpkg-dev) what="the Windows build" ;; # dpkg-source unpacks giflib

@@ -2,10 +2,10 @@
 
 #include "translations.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QAbstractButton>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeDatabase>
