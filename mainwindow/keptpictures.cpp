@@ -24,8 +24,7 @@ void KeptPictures::Begin(int gridWidth, int gridHeight, int dotSize, platform::C
     palette_.assign(1, platform::ToPixel(background));
     paletteIndex_ = {{palette_[0], 0}};
     plain_ = true;
-    shown_.assign(cells_, 0);
-    shownKept_ = true;
+    shown_ = std::vector<std::uint8_t>();
     kept_.clear();
     bytes_ = 0;
     stride_ = 1;
@@ -59,12 +58,17 @@ void KeptPictures::Cycle(std::int64_t cycle, platform::ColorValue colorTwo, plat
     // Both colours go into the palette now, so that a snapshot of the picture finds them there.
     const std::uint32_t two = ColorIndex(platform::ToPixel(colorTwo));
     const std::uint32_t one = ColorIndex(platform::ToPixel(colorOne));
-    plain_ = plain_ && two == 0 && one == 1;
-    if (shownKept_ && std::max(two, one) > 255) {
-        shownKept_ = false;
-        shown_ = std::vector<std::uint8_t>();
+    if (plain_ && !(two == 0 && one == 1)) {
+        // Until now each cell's colour was its state.
+        plain_ = false;
+        std::vector<std::uint64_t> states((cells_ + 63) / 64);
+        world.PackStates(states.data());
+        shown_.assign(cells_, 0);
+        packed::Unpack(states, 1, std::span<std::uint8_t>(shown_));
     }
-    if (shownKept_)
+    if (palette_.size() > ShownColors && !shown_.empty())
+        shown_ = std::vector<std::uint8_t>(); // the picture's dots tell the colours from now on
+    if (!shown_.empty())
         for (const std::uint32_t cell : drawn)
             shown_[CellIndex(cell)] = static_cast<std::uint8_t>(DotQueue::State(cell) != 0 ? one : two);
     if (!overflowed_ && pending_.size() + drawn.size() > sparseLimit_) {
@@ -123,7 +127,7 @@ KeptPictures::KeptPtr KeptPictures::Snapshot(std::int64_t cycle, const sim::AntW
         world.PackStates(frame->cells.data());
         return frame;
     }
-    if (shownKept_) {
+    if (!shown_.empty()) {
         frame->bits = packed::BitsFor(palette_.size());
         frame->cells = packed::Pack(std::span<const std::uint8_t>(shown_), frame->bits);
         return frame;
@@ -192,7 +196,8 @@ void KeptPictures::RecordClear(const sim::AntWorld& world, const platform::Surfa
         return; // the picture is the background still
     KeepLast(world, picture);
     plain_ = false; // cells of colour one that no cycle draws again show the background
-    std::fill(shown_.begin(), shown_.end(), std::uint8_t{0});
+    if (palette_.size() <= ShownColors)
+        shown_.assign(cells_, 0);
     ClearPending();
     pendingCleared_ = true;
     clearedAfter_ = true;
@@ -206,7 +211,6 @@ void KeptPictures::Release()
     pendingBlocks_ = std::vector<Block>();
     seen_ = std::vector<std::uint64_t>();
     shown_ = std::vector<std::uint8_t>();
-    shownKept_ = false;
     last_.reset();
     lastKept_ = false;
     clearedAfter_ = false;

@@ -145,10 +145,11 @@ private:
     // While the run has drawn in colour two on the background and one colour one, and nothing
     // cleared it, a cell's colour is its state, which the world packs fastest.
     bool plain_ = true;
-    // Each cell's colour in the picture of the moment, while the run's colours fit a byte: a
-    // picture of every cell is packed from it rather than read from the picture's dots.
+    // Each cell's colour in the picture of the moment, once the run is no longer plain and while
+    // its colours fit a byte (ShownColors): a picture of every cell is packed from it rather than
+    // read from the picture's dots.
+    static constexpr std::size_t ShownColors = 256;
     std::vector<std::uint8_t> shown_;
-    bool shownKept_ = true;
     platform::ColorValue background_ = 0;
 
     std::vector<KeptPtr> kept_;
