@@ -12,7 +12,7 @@ namespace mainwindow {
 void KeptPictures::Thin()
 {
     // A byte a cell while the run's colours fit one.
-    if (palette_.size() <= 256)
+    if (palette_.size() <= ShownColors)
         ThinWith<std::uint8_t>();
     else
         ThinWith<std::uint32_t>();
