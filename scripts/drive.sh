@@ -32,10 +32,22 @@ DOT=$((3 * SCALE))
 grid_of() { echo "$((($1 - 2) / 3)) x $((($2 - picDest_TOP - 2) / 3))"; }
 START_GRID=$(grid_of "$FORM_WIDTH" "$FORM_HEIGHT")
 
+# Waits up to SECONDS (20) for a visible window whose name matches REGEX, and prints its id. It
+# polls: xdotool gives up on the X error of a window that goes while it looks through them (a
+# menu or a dialog closing), so a search that fails is tried again.
+visible_window() { # REGEX [SECONDS]
+    local end=$(($(date +%s) + ${2:-20} * PATIENCE)) found
+    while :; do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -n "$found" ] && echo "$found" && return 0
+        [ "$(date +%s)" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+
 # Waits up to SECONDS for the program's window and sets win.
 find_window() { # [SECONDS]
-    win=$(timeout $((${1:-20} * PATIENCE)) xdotool search --sync --onlyvisible --name '^Vemmick 2' | head -n1) \
-        || fail "no window of the program appeared"
+    win=$(visible_window '^Vemmick 2' "${1:-20}") || fail "no window of the program appeared"
 }
 
 title() { xdotool getwindowname "$win"; }
@@ -171,8 +183,7 @@ kept_pictures_match() { # TYPED
     xdotool windowfocus "$win"
     xdotool key ctrl+s
     local dialog
-    dialog=$(timeout $((20 * PATIENCE)) xdotool search --sync --onlyvisible --name '^Save Picture As$' | head -n1) \
-        || fail "Ctrl+S opened no dialog"
+    dialog=$(visible_window '^Save Picture As$') || fail "Ctrl+S opened no dialog"
     focus "$dialog"
     xdotool key End shift+Home # the proposed name, replaced by what is typed
     xdotool type --delay 20 "$1"
@@ -207,8 +218,7 @@ menu_command() { # X Y N COUNT
 kept_animation_matches() { # TYPED
     menu_command $((AREA_LEFT + 100)) $((AREA_TOP + 100)) 3 3
     local dialog
-    dialog=$(timeout $((20 * PATIENCE)) xdotool search --sync --onlyvisible --name '^Save Animation As$' | head -n1) \
-        || fail "Save Animation As... opened no dialog"
+    dialog=$(visible_window '^Save Animation As$') || fail "Save Animation As... opened no dialog"
     focus "$dialog"
     xdotool key End shift+Home
     xdotool type --delay 20 "$1"
