@@ -33,8 +33,10 @@ wine=(wine wine64 fonts-wine fonts-liberation googletest locales)
 
 # Building for other architectures of Debian in a root of their own, and running their programs.
 cross=(debootstrap qemu-user-static)
-# The browser build's tests: Debian's Chromium, driven through its driver by Selenium.
-browser=(chromium chromium-driver python3-selenium)
+# The browser build's tests: Debian's Chromium and WebKitGTK's MiniBrowser, driven through their
+# drivers by Selenium (the locales' sources, of the Wine list, give WebKit its language), and
+# Firefox ESR, driven through its own WebDriver BiDi over a WebSocket.
+browser=(chromium chromium-driver python3-selenium webkit2gtk-driver firefox-esr python3-websockets)
 
 purpose=${1:-}
 case $purpose in

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
-"""Measures the browser build in headless Chromium on this machine, each figure beside a baseline
-taken in the same run: the folder's size gzipped, the start-up (from the page's request to the
-window's first caption), the cycles a second at the top setting, and the CPU of all of Chromium's
-processes with the program at 1 and at 100000 steps a cycle (dot size 1, 20 ms) against a bare
-page that redraws a 10 x 10 canvas region every 20 ms. With --native, each round also measures the
+"""Measures the browser build in one engine on this machine (headless Chromium, or WebKit or
+Firefox in an X server of their own, as the browser suite drives them), each figure beside a
+baseline taken in the same run: the folder's size gzipped, the start-up (from the driver's request
+for the page to the window's first caption, as the driver sees it), the cycles a second at the top
+setting, and the CPU of all of the browser's processes (with its X server's) with the program at 1
+and at 100000 steps a cycle (dot size 1, 20 ms) against a bare page in the same engine that redraws
+a 10 x 10 canvas region every 20 ms. With --native, each round also measures the
 native program (with its X server) in the same window by scripts/measure-window.sh. Rounds
 alternate the pages, so that a change in the machine's load falls on all of them; the median of
 the rounds is reported beside each round's figures.
-  scripts/web-bench.py SITE DESIGN_POINTS [--seconds S] [--rounds N] [--native VEMMICK]"""
+  scripts/web-bench.py SITE DESIGN_POINTS [--engine chromium|webkit|firefox] [--seconds S] [--rounds N]
+                       [--native VEMMICK]"""
 import argparse
 import gzip
 import os
@@ -23,13 +26,18 @@ arguments.add_argument('design_points')
 arguments.add_argument('--seconds', type=float, default=5)
 arguments.add_argument('--rounds', type=int, default=1)
 arguments.add_argument('--native')
+arguments.add_argument('--engine', choices=('chromium', 'webkit', 'firefox'), default='chromium')
 ARGS = arguments.parse_args()
 SITE, POINTS, SECONDS = ARGS.site, ARGS.design_points, ARGS.seconds
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
-from chromium import Page, Site, center, read_design, wait  # noqa: E402  (the browser suite's own)
+from chromium import Chromium  # noqa: E402  (the browser suite's own)
+from firefox import Firefox  # noqa: E402
+from pages import Site, center, read_design, wait  # noqa: E402
+from webkit import WebKit  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 DESIGN = read_design(POINTS)
+Page = {'chromium': Chromium, 'webkit': WebKit, 'firefox': Firefox}[ARGS.engine]
 
 BARE = b"""<!doctype html><title>bare</title><canvas id=c width=100 height=100></canvas><script>
 const g = document.getElementById('c').getContext('2d'); let n = 0;
@@ -38,22 +46,24 @@ setInterval(() => { g.fillStyle = (n++ % 2) ? '#8b00ae' : '#44ffaf'; g.fillRect(
 HZ = os.sysconf('SC_CLK_TCK')
 
 
-def chromium_ticks(profile):
-    """CPU ticks of every process of the Chromium that uses this profile."""
-    total = 0
-    for pid in filter(str.isdigit, os.listdir('/proc')):
+def ticks(page):
+    """CPU ticks of every process of the page's browser, its driver and X server with it."""
+    used, parent = {}, {}
+    for pid in map(int, filter(str.isdigit, os.listdir('/proc'))):
         try:
-            if profile.encode() not in open(f'/proc/{pid}/cmdline', 'rb').read():
-                continue
             fields = open(f'/proc/{pid}/stat').read().rsplit(')', 1)[1].split()
-            total += int(fields[11]) + int(fields[12])
         except OSError:
-            pass
-    return total
+            continue
+        parent[pid], used[pid] = int(fields[1]), int(fields[11]) + int(fields[12])
+    counted, more = set(), set(page.processes())
+    while more:
+        counted |= more
+        more = {pid for pid, up in parent.items() if up in more} - counted
+    return sum(used.get(pid, 0) for pid in counted)
 
 
 def share_of_core(page, counted=True, seconds=SECONDS):
-    """Chromium's CPU over about `seconds`, as a share of one core; and the steps a second where
+    """The browser's CPU over about `seconds`, as a share of one core; and the steps a second where
     the title counts them. A run writes its title twice a second: the window opens and closes as
     it changes, so that the steps it shows are those of that moment."""
     def fresh():
@@ -61,7 +71,7 @@ def share_of_core(page, counted=True, seconds=SECONDS):
         if counted:
             wait('the title to change', lambda: page.title() != old)
         steps = int(re.search(r'  (\d+) Steps', page.title())[1]) if counted else 0
-        return time.monotonic(), chromium_ticks(page.folder), steps
+        return time.monotonic(), ticks(page), steps
     t0, c0, s0 = fresh()
     time.sleep(seconds)
     t1, c1, s1 = fresh()
@@ -108,13 +118,12 @@ def main():
     starts = []
     for _ in range(3):
         page = Page('about:blank')
-        page.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
-            new MutationObserver(() => { if (/Size/.test(document.title) && !window.firstCaption)
-                window.firstCaption = performance.now(); }).observe(document, {subtree: true, childList: true, characterData: true});"""})
+        begun = time.monotonic()
         page.driver.get(site.url)
-        starts.append(wait('the first caption', lambda: page.driver.execute_script('return window.firstCaption;')))
+        page.wait_title(r'Size')
+        starts.append(time.monotonic() - begun)
         page.quit()
-    print('start-up, request to the first caption: ' + ', '.join(f'{ms / 1000:.2f} s' for ms in starts))
+    print(f'{ARGS.engine}, start-up, request to the first caption: ' + ', '.join(f'{s:.2f} s' for s in starts))
 
     with open(os.path.join(SITE, 'bare-bench.html'), 'wb') as file:
         file.write(BARE)

@@ -1,5 +1,7 @@
 #include "webpage.h"
 
+#include "pagefocus.h"
+#include "pagescale.h"
 #include "translations.h"
 
 #include <QAbstractButton>
@@ -236,98 +238,15 @@ void ClipboardRefused()
 }
 
 // Hands the PNG to the browser's clipboard; false where the browser has no clipboard for pictures.
-// A refusal that comes later (the page not allowed to write there) calls ClipboardRefused.
+// A refusal that comes later (the page not allowed to write there) calls ClipboardRefused. The
+// write waits for the key that asked for it to end: a copy key's own copy in the browser, which Qt
+// cancels only once it has handled the key, would have WebKit refuse the page's write beside it.
 EM_JS(bool, OfferToClipboard, (const char* png, int size), {
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined')
         return false;
     const blob = new Blob([HEAPU8.slice(png, png + size)], {type: 'image/png'});
-    navigator.clipboard.write([new ClipboardItem({'image/png': blob})]).catch(() => Module.vemmickClipboardRefused());
+    setTimeout(() => navigator.clipboard.write([new ClipboardItem({'image/png': blob})]).catch(() => Module.vemmickClipboardRefused()));
     return true;
-});
-
-// Qt is told the whole ratio, and the page's container for the program is zoomed by whole/ratio,
-// so that each of its CSS pixels covers exactly `whole` device pixels. Within the container the
-// browser measures (getBoundingClientRect) and places the pointer (offsetX, offsetY) in the page's
-// pixels; Qt takes both in the container's own, so both are given to it that way.
-// Nearest-neighbour sampling keeps the canvas's pixels from being smoothed where the browser
-// would.
-EM_JS(void, ScaleToWholePixels, (), {
-    const container = Module.qtContainerElements && Module.qtContainerElements[0];
-    if (!container)
-        return;
-    const owner = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ? window : Window.prototype;
-    const browserRatio = Object.getOwnPropertyDescriptor(owner, 'devicePixelRatio').get.bind(window);
-    const whole = () => Math.max(1, Math.round(browserRatio()));
-    const scale = () => {
-        const s = whole() / browserRatio();
-        return Math.abs(s - 1) < 1e-6 ? 1 : s; // a whole ratio that comes with a rounding error
-    };
-    Object.defineProperty(window, 'devicePixelRatio', {configurable: true, get: whole});
-
-    const fit = () => {
-        const s = scale();
-        container.style.zoom = s === 1 ? '' : s;
-        container.style.imageRendering = s === 1 ? '' : 'pixelated';
-    };
-    // The browser's zoom changes the ratio and resizes the window; this comes before Qt's own
-    // measuring at a resize.
-    fit();
-    window.addEventListener('resize', fit);
-
-    const within = element => {
-        for (let node = element; node; node = node.getRootNode().host)
-            if (container.contains(node))
-                return true;
-        return false;
-    };
-    const measure = Element.prototype.getBoundingClientRect;
-    Element.prototype.getBoundingClientRect = function() {
-        const rect = measure.call(this);
-        const s = scale();
-        if (s === 1 || !within(this))
-            return rect;
-        const origin = measure.call(container);
-        return new DOMRect(origin.x + (rect.x - origin.x) / s, origin.y + (rect.y - origin.y) / s,
-                           rect.width / s, rect.height / s);
-    };
-    const toOwnPixels = event => {
-        const s = scale();
-        const target = event.composedPath()[0];
-        if (s === 1 || !(target instanceof Element) || !within(target))
-            return;
-        const rect = measure.call(target);
-        Object.defineProperty(event, 'offsetX', {value: (event.clientX - rect.left) / s});
-        Object.defineProperty(event, 'offsetY', {value: (event.clientY - rect.top) / s});
-    };
-    for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'pointerenter',
-                        'pointerleave', 'pointerover', 'pointerout', 'wheel'])
-        window.addEventListener(type, toOwnPixels, {capture: true, passive: true});
-});
-
-// A closing popup (a menu, a list) takes the page's focus with it, and the keys would then go
-// nowhere: the element of the program's that had the focus before gets it back.
-EM_JS(void, KeepKeysInPage, (), {
-    let focused = [];
-    document.addEventListener('focusin', event => {
-        const target = event.composedPath()[0];
-        focused = focused.filter(element => element !== target && element.isConnected).concat([target]).slice(-8);
-    }, true);
-    document.addEventListener('focusout', () => setTimeout(() => {
-        if (document.activeElement !== document.body || !document.hasFocus())
-            return;
-        const previous = focused.filter(element => element.isConnected).pop();
-        if (previous)
-            previous.focus();
-    }), true);
-});
-
-// A page smaller than this scrolls rather than cut the window off.
-EM_JS(void, KeepPageAtLeast, (int width, int height), {
-    const container = Module.qtContainerElements && Module.qtContainerElements[0];
-    if (container) {
-        container.style.minWidth = width + 'px';
-        container.style.minHeight = height + 'px';
-    }
 });
 
 } // namespace
@@ -340,11 +259,9 @@ EMSCRIPTEN_BINDINGS(vemmick_webpage)
 
 void NameProgram(const std::string& title) { ProgramTitle() = title; }
 
-void UseWholeDevicePixels() { ScaleToWholePixels(); }
-
 void FillPage(QWidget& window)
 {
-    KeepPageAtLeast(window.width(), window.height());
+    FitPageTo(window.width(), window.height());
     KeepKeysInPage();
     static DamageReporter damage(window);
     window.setWindowFlag(Qt::FramelessWindowHint);

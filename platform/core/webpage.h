@@ -17,11 +17,13 @@ namespace platform::webpage {
 
 // Draws by the desktop's rule for scaling: a whole number of device pixels to each of the program's
 // pixels, the nearest to the browser's ratio (1.25 gives 1, 1.5 gives 2), so that every dot is an
-// equal square of whole device pixels at any zoom. Before the application is made.
+// equal square of whole device pixels at any zoom; fewer where the page is too small for the window
+// at that (pagescale.h). Before the application is made.
 void UseWholeDevicePixels();
 
 // Shows the window as the page: from the page's top-left corner, following the page's size down to
-// the window's size as designed; a smaller page scrolls.
+// the window's size as designed, which it shows whole where a smaller ratio can; a page smaller
+// even at one device pixel to each of the program's scrolls.
 void FillPage(QWidget& window);
 
 // The page's title, the browser tab's text. Written at most twice a second, since a title that

@@ -1,12 +1,16 @@
 #!/usr/bin/python3
-"""The program for the browser, in Debian's Chromium (headless), driven with real pointer and key
-events through its driver: start-up, a run against the simulation, the palettes, the saves caught
-as downloads, the language and scale of the browser, what a screen reader is given, and a start
-with no network.
+"""The program for the browser in two engines, Debian's Chromium (headless) and WebKit (WebKitGTK's
+MiniBrowser in Xvfb), each driven with real pointer, touch and key events through its driver. The
+walks every engine takes (Walks): start-up, a run against the simulation at the ratios the engine
+can be set to, the palettes, the lists and the drawing area's menu followed by clicks and keys that
+must still be taken, the saves caught as downloads, Copy, the language and size of the browser, a
+phone's page, and a start with no network. Chromium's alone: what its own save dialog, clipboard,
+CPU slowing, caching and accessibility tree show.
   browser_test.py SITE E2E_CHECK DESIGN_POINTS [TEST...]     SITE: the folder `make web` makes"""
 import base64
 import functools
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -17,12 +21,15 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from chromium import Page, Site, read_design, same_pixels, wait
-import chromium
+from chromium import Chromium
+from firefox import Firefox
+from pages import Site, read_design, same_pixels, wait
+from webkit import WebKit
+import pages
 
 SITE, CHECK, POINTS = sys.argv[1:4]
 DESIGN = read_design(POINTS)
-center = functools.partial(chromium.center, DESIGN)
+center = functools.partial(pages.center, DESIGN)
 COLOR_TWO = '8B00AE'  # the start colour two: the drawing area's background
 
 # A save dialog as Chromium's: it opens only while the user's last click or key is recent (its
@@ -46,7 +53,11 @@ CHROMIUMS_SAVE_DIALOG = """
     };"""
 
 
-class Browser(unittest.TestCase):
+class Walks:
+    """What every engine's page does alike. An engine's suite gives `engine` (its page's class),
+    the fractional ratios it can be set to, and copied(page): the picture on its clipboard."""
+    fractional_ratios = ()
+
     @classmethod
     def setUpClass(cls):
         cls.site = Site(SITE)
@@ -63,7 +74,7 @@ class Browser(unittest.TestCase):
         return self.page_at(self.site.url, **settings)
 
     def page_at(self, url, **settings):
-        page = Page(url, **settings)
+        page = self.engine(url, **settings)
         self.addCleanup(page.quit)
         return page
 
@@ -74,9 +85,9 @@ class Browser(unittest.TestCase):
         page.wait_title(rf'  {steps} Steps')
         return self.pause(page)
 
-    def pause(self, page):
-        """Pause pressed: the run frozen, and its caption returned."""
-        page.click(*center('chkPause'))
+    def pause(self, page, control='chkPause'):
+        """Pause (or another control) pressed: the run frozen, and its caption returned."""
+        page.click(*center(control))
         # Paused once the title has stayed the same for three times as long as a run takes to
         # write it again (twice a second at least).
         seen = {'title': None, 'since': 0.0}
@@ -91,8 +102,8 @@ class Browser(unittest.TestCase):
     def run_matches_simulation(self, page):
         """The start-up caption, pure red picked from colour one's palette, and a paused run's
         picture, in device pixels, against the simulation's own."""
-        s = page.scale
         page.wait_title(r'^Vemmick 2  \w+: \d+ x \d+$')
+        s = page.scale
         area = ((DESIGN['picDest_LEFT'] + 1) * s, (DESIGN['picDest_TOP'] + 1) * s)
         page.wait_pixel(area[0] + 40 * s, area[1] + 40 * s, COLOR_TWO, self.work)
         page.click(DESIGN['cpOne_LEFT'] + 1, DESIGN['cpOne_TOP'] + 1)
@@ -125,7 +136,7 @@ class Browser(unittest.TestCase):
             page.keys(Keys.ESCAPE)
             wait('the popup to close', lambda: windows() == 1)
             self.shows_the_simulation(page, paused, area)
-        page.driver.set_window_size(1100, 800)
+        page.resize(1100, 800)
         page.wait_title(r'^Vemmick 2  Size: ')
         page.click(*center('chkPause'))
         wait('the run to go on', lambda: 'Steps' in page.title() and page.title() != paused)
@@ -151,7 +162,7 @@ class Browser(unittest.TestCase):
     def swatch_one(page):
         return (DESIGN['picSrc1_LEFT'] + 2) * page.scale, (DESIGN['picSrc1_TOP'] + 10) * page.scale
 
-    def test_run_palettes_saves_and_screen_reader(self):
+    def test_run_palettes_saves_and_copy(self):
         page = self.page()
         paused, area = self.run_matches_simulation(page)
         # The palette has the keyboard once clicked: Right takes the next cell's colour, Left the
@@ -174,38 +185,18 @@ class Browser(unittest.TestCase):
         self.assertEqual(page.title(), paused)
 
         # Copied, the picture is on the browser's clipboard as PNG.
-        page.driver.execute_cdp_cmd('Browser.grantPermissions', {'origin': self.site.url.rstrip('/'),
-                                    'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        self.allow_clipboard(page)
         page.keys('c', modifiers=(Keys.CONTROL,))
-        copied = wait('a picture on the clipboard', lambda: page.driver.execute_async_script('''
-            const done = arguments[0];
-            navigator.clipboard.read().then(async items => {
-                const reader = new FileReader();
-                reader.onload = () => done(reader.result);
-                reader.readAsDataURL(await items[0].getType('image/png'));
-            }).catch(() => done(null));'''))
-        with open(os.path.join(self.work, 'copied.png'), 'wb') as file:
-            file.write(base64.b64decode(copied.split(',', 1)[1]))
-        self.assertTrue(same_pixels(picture, file.name), 'the copied picture is not the one shown')
-
-        # With the page's screen reader switch on, every control is in the page under its name;
-        # the buttons as buttons.
-        page.on_elements('button', 'found.forEach(button => button.click());')
-        names = {'Clear image', 'Start', 'Stop', 'Pause', 'Milliseconds between cycles', 'Steps per cycle',
-                 'Select dot size', 'Select color one', 'Select color two', 'Drawing area', 'Color one', 'Color two'}
-
-        def tree():
-            nodes = page.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
-            return {(node.get('role', {}).get('value'), node.get('name', {}).get('value')) for node in nodes}
-        found = wait('the controls in the accessibility tree', lambda: names <= {name for _, name in tree()} and tree())
-        for button in ('Clear image', 'Start', 'Stop', 'Pause'):
-            self.assertIn(('button', button), found)
+        copied = os.path.join(self.work, 'copied.png')
+        with open(copied, 'wb') as file:
+            file.write(wait('a picture on the clipboard', lambda: self.copied(page)))
+        self.assertTrue(same_pixels(picture, copied), 'the copied picture is not the one shown')
 
     def test_scaled_exactly(self):
         # At a fractional ratio the program draws at the nearest whole one, as on the desktop; the
         # pointer lands where the page shows its point, in the menu's window too (its second
         # command, 40 pixels below and right of where it opened).
-        for ratio in (2, 1.25, 1.5):
+        for ratio in (2,) + self.fractional_ratios:
             with self.subTest(ratio=ratio):
                 page = self.page(ratio=ratio)
                 _, area = self.run_matches_simulation(page)
@@ -221,21 +212,21 @@ class Browser(unittest.TestCase):
         # it.
         corner = (DESIGN['picDest_LEFT'] + 60, DESIGN['picDest_TOP'] + 12)
         page.click(300, 300)
-        for press in (lambda: page.keys(Keys.F10, modifiers=(Keys.SHIFT,)), page.menu_key):
+        for press in filter(None, (lambda: page.keys(Keys.F10, modifiers=(Keys.SHIFT,)), page.menu_key)):
             press()
             wait('the menu', lambda: page.pixel(*corner, self.work) != COLOR_TWO)
             page.keys(Keys.ESCAPE)
             page.wait_pixel(*corner, COLOR_TWO, self.work)
         # The window follows the page: a smaller browser window gives a smaller grid.
         width, height = map(int, re.findall(r'\d+', size)[1:])
-        page.driver.set_window_size(700, 600)
+        page.resize(700, 600)
         smaller = page.wait_title(r'^Vemmick 2  Größe: \d+ x \d+$' + f'(?<!{width} x {height})')
         self.assertLess(int(re.findall(r'\d+', smaller)[1]), width)
         page.click(*center('cmdStart'))
         page.wait_title(r'^\d+ x \d+  Schritte: \d+  Farbe 1: \d+\s%  Farbe 2: \d+\s%$')
         # A page smaller than the window as designed scrolls: colour two's palette, past its right
         # edge, is reached so, and a click there takes that palette's colour.
-        page.driver.set_window_size(400, 300)
+        page.resize(400, 300)
         extent = [DESIGN['FORM_WIDTH'], DESIGN['FORM_HEIGHT']]
         wait('the page to scroll', lambda: page.driver.execute_script(
             'return [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight];') == extent)
@@ -243,6 +234,123 @@ class Browser(unittest.TestCase):
         page.click(DESIGN['cpTwo_LEFT'] + 20 - left, DESIGN['cpTwo_TOP'] + 1)
         wait('colour two to change', lambda: page.pixel(DESIGN['picSrc0_LEFT'] + 2 - left, DESIGN['picSrc0_TOP'] + 10,
                                                         self.work) != 'FF0000')
+
+    def test_a_phones_page_shows_the_whole_window(self):
+        # A phone held upright (390 x 844 CSS pixels at a ratio of 3): the window as designed at the
+        # least, all of it in view without scrolling, each of the program's pixels 2 x 2 device
+        # pixels and exact; a finger picks colour two by dragging along its palette and starts a
+        # run.
+        page = self.phone()
+        self.run_matches_simulation(page)
+        self.assertEqual(page.scale, 2)
+        shown, scrolled = page.driver.execute_script(
+            'return [visualViewport.width, document.scrollingElement.scrollWidth];')
+        self.assertLessEqual(scrolled, shown, 'the page scrolls')
+        swatch_two = ((DESIGN['picSrc0_LEFT'] + 2) * page.scale, (DESIGN['picSrc0_TOP'] + 10) * page.scale)
+        page.wait_pixel(*swatch_two, COLOR_TWO, page.folder)
+        page.tap(*center('cmdStop'))
+        left, top = DESIGN['cpTwo_LEFT'], DESIGN['cpTwo_TOP']
+        page.drag([(left + 1, top + 1), (left + 20, top + 1), (left + 40, top + 1)], touch=True)
+        wait('colour two to change', lambda: page.pixel(*swatch_two, self.work) != COLOR_TWO)
+        stopped = page.title()
+        page.tap(*center('cmdStart'))
+        wait('the run to go on', lambda: page.title() != stopped and 'Steps' in page.title())
+
+    def test_a_monkey(self):
+        # 1,000 seeded random clicks of either button, drags, taps, keys (with Ctrl and Shift at
+        # times) and sizes of the page; then Escape for whatever they left open. The program has
+        # not stopped, and Stop, Start and Pause are taken, the caption following each.
+        seed = int(os.environ.get('VEMMICK_MONKEY_SEED', random.randrange(2 ** 32)))
+        print(f'\nthe monkey in {self.engine.__name__}: VEMMICK_MONKEY_SEED={seed} replays it', file=sys.stderr)
+        dice = random.Random(seed)
+        page = self.page()
+        page.wait_title(r'^Vemmick 2  Size: ')
+        window = [DESIGN['FORM_WIDTH'], DESIGN['FORM_HEIGHT']]
+        shown = window
+        point = lambda: tuple(dice.randrange(extent) for extent in shown)
+        keys = [Keys.ESCAPE, Keys.ENTER, Keys.SPACE, Keys.TAB, Keys.UP, Keys.DOWN, Keys.LEFT, Keys.RIGHT,
+                Keys.HOME, Keys.END, Keys.PAGE_UP, Keys.PAGE_DOWN, Keys.F10, 'c', 's', 'a']
+        events = [lambda: page.click(*point()), lambda: page.click(*point()), lambda: page.click(*point(), button='right'),
+                  lambda: page.drag([point() for _ in range(3)]), lambda: page.tap(*point()),
+                  lambda: page.keys(dice.choice(keys), modifiers=dice.choice([(), (), (Keys.CONTROL,), (Keys.SHIFT,),
+                                                                              (Keys.CONTROL, Keys.SHIFT)])),
+                  lambda: page.keys(dice.choice(keys)), lambda: page.keys(dice.choice(keys))]
+        for n in range(1000):
+            if n % 100 == 99:
+                page.resize(dice.randrange(300, 1100), dice.randrange(250, 900))
+                shown = [min(extent, int(pixels / page.css)) for extent, pixels in
+                         zip(window, page.driver.execute_script('return [innerWidth, innerHeight];'))]
+            else:
+                dice.choice(events)()
+        page.resize(900, 700)
+        for _ in range(4):
+            page.keys(Keys.ESCAPE)
+        self.assertIsNone(page.driver.execute_script("return document.getElementById('status');"), 'the program stopped')
+        page.click(*center('cboInterval'))
+        page.keys(Keys.HOME, Keys.ENTER)
+        page.click(*center('cmdStart'))
+        running = page.wait_title(r'  \d+ Steps  ')
+        wait('the run to go on', lambda: page.title() != running)
+        paused = self.pause(page)
+        page.click(*center('chkPause'))
+        wait('the run to go on', lambda: page.title() != paused)
+        self.pause(page, 'cmdStop')
+
+    def test_starts_offline_once_visited(self):
+        site = Site(SITE)
+        page = self.engine(site.url)
+        try:
+            page.wait_title(r'Size')
+            wait('the service worker to keep the files',
+                 lambda: page.driver.execute_script('return !!navigator.serviceWorker.controller;'))
+            self.installable(page)
+            site.stop()
+            page.driver.refresh()
+            page.wait_title(r'^Vemmick 2  Size: \d+ x \d+$')
+        finally:
+            page.quit()
+
+
+class InChromium(Walks, unittest.TestCase):
+    engine = Chromium
+    fractional_ratios = (1.25, 1.5)
+
+    def allow_clipboard(self, page):
+        page.driver.execute_cdp_cmd('Browser.grantPermissions', {'origin': self.site.url.rstrip('/'),
+                                    'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+
+    def copied(self, page):
+        copied = page.driver.execute_async_script('''
+            const done = arguments[0];
+            navigator.clipboard.read().then(async items => {
+                const reader = new FileReader();
+                reader.onload = () => done(reader.result);
+                reader.readAsDataURL(await items[0].getType('image/png'));
+            }).catch(() => done(null));''')
+        return copied and base64.b64decode(copied.split(',', 1)[1])
+
+    def installable(self, page):
+        # The browser would offer to install it as an app.
+        self.assertEqual(page.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}), {'installabilityErrors': []})
+
+    def phone(self):
+        return self.page(ratio=3, width=390, height=844, phone=True)
+
+    def test_screen_reader_switch(self):
+        # With the page's screen reader switch on, every control is in the page under its name;
+        # the buttons as buttons.
+        page = self.page()
+        page.wait_title(r'Size')
+        page.on_elements('button', 'found.forEach(button => button.click());')
+        names = {'Clear image', 'Start', 'Stop', 'Pause', 'Milliseconds between cycles', 'Steps per cycle',
+                 'Select dot size', 'Select color one', 'Select color two', 'Drawing area', 'Color one', 'Color two'}
+
+        def tree():
+            nodes = page.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+            return {(node.get('role', {}).get('value'), node.get('name', {}).get('value')) for node in nodes}
+        found = wait('the controls in the accessibility tree', lambda: names <= {name for _, name in tree()} and tree())
+        for button in ('Clear image', 'Start', 'Stop', 'Pause'):
+            self.assertIn(('button', button), found)
 
     def test_a_long_save_cancelled(self):
         # A run of 100 cycles of the most steps, saved with the browser's one thread slowed: the
@@ -351,21 +459,38 @@ class Browser(unittest.TestCase):
             "caches.match('vemmick.wasm').then(kept => kept.arrayBuffer()).then(bytes => arguments[0](bytes.byteLength));")
         self.assertEqual(kept, os.path.getsize(os.path.join(folder, 'vemmick.wasm')))
 
-    def test_installable_and_starts_offline_once_visited(self):
-        site = Site(SITE)
-        page = Page(site.url)
-        try:
-            page.wait_title(r'Size')
-            wait('the service worker to keep the files',
-                 lambda: page.driver.execute_script('return !!navigator.serviceWorker.controller;'))
-            # The browser would offer to install it as an app.
-            self.assertEqual(page.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}),
-                             {'installabilityErrors': []})
-            site.stop()
-            page.driver.refresh()
-            page.wait_title(r'^Vemmick 2  Size: \d+ x \d+$')
-        finally:
-            page.quit()
+
+class InFirefox(Walks, unittest.TestCase):
+    engine = Firefox
+    fractional_ratios = (1.25, 1.5)
+
+    def allow_clipboard(self, page):
+        pass
+
+    def copied(self, page):
+        return page.x.clipboard_png()  # Firefox's clipboard in X is the X server's
+
+    def installable(self, page):
+        pass  # Firefox does not install pages as apps
+
+    def phone(self):
+        return self.page(ratio=3, width=390, height=844)
+
+
+class InWebKit(Walks, unittest.TestCase):
+    engine = WebKit
+
+    def allow_clipboard(self, page):
+        pass
+
+    def copied(self, page):
+        return page.x.clipboard_png()  # WebKitGTK's clipboard is the X server's
+
+    def installable(self, page):
+        pass  # WebKitGTK does not install pages as apps
+
+    def phone(self):
+        return self.page(ratio=3, width=390, height=844)
 
 
 if __name__ == '__main__':
