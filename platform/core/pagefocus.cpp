@@ -32,8 +32,22 @@ EM_JS(void, KeepFocusInPage, (), {
         changes.observe(root, {childList: true, subtree: true});
 });
 
+// WebKitGTK names Shift+Tab's key (GDK's ISO_Left_Tab) "Unidentified", which Qt, reading the
+// key's name, takes for no key: the focus did not go back. It is Tab, as its code says.
+EM_JS(void, NameShiftTab, (), {
+    for (const type of ['keydown', 'keyup'])
+        document.addEventListener(type, event => {
+            if (event.key === 'Unidentified' && event.code === 'Tab')
+                Object.defineProperty(event, 'key', {value: 'Tab'});
+        }, true);
+});
+
 } // namespace
 
-void KeepKeysInPage() { KeepFocusInPage(); }
+void KeepKeysInPage()
+{
+    KeepFocusInPage();
+    NameShiftTab();
+}
 
 } // namespace platform::webpage

@@ -5,7 +5,8 @@
 namespace platform::webpage {
 
 // Keeps every key of the user's reaching the program: the focus given back where a closing popup
-// leaves it nowhere. Once, as the window is shown.
+// leaves it nowhere, and Shift+Tab named as Tab where the browser does not. Once, as the window is
+// shown.
 void KeepKeysInPage();
 
 } // namespace platform::webpage

@@ -204,7 +204,15 @@ class Walks:
 
     def test_language_size_touch_and_menu_key(self):
         page = self.page(language='de-DE')
-        size = page.wait_title(r'^Vemmick 2  Größe: \d+ x \d+$')
+        dot_size_three = page.wait_title(r'^Vemmick 2  Größe: \d+ x \d+$')
+        # Six Tabs from Clear reach colour one's palette, Shift+Tab the dot-size list before it,
+        # whose Home takes dot size 1: more cells.
+        page.click(*center('cmdClear'))
+        page.keys(*[Keys.TAB] * 6)
+        page.keys(Keys.TAB, modifiers=(Keys.SHIFT,))
+        page.keys(Keys.HOME)
+        size = wait('dot size 1', lambda: page.title() != dot_size_three and page.title())
+        self.assertGreater(int(re.findall(r'\d+', size)[1]), int(re.findall(r'\d+', dot_size_three)[1]))
         # A tap on colour two's palette picks its first cell, pure red.
         page.tap(DESIGN['cpTwo_LEFT'] + 1, DESIGN['cpTwo_TOP'] + 1)
         page.wait_pixel(DESIGN['picSrc0_LEFT'] + 2, DESIGN['picSrc0_TOP'] + 10, 'FF0000', self.work)
