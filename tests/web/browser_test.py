@@ -4,8 +4,8 @@ MiniBrowser in Xvfb), each driven with real pointer, touch and key events throug
 walks every engine takes (Walks): start-up, a run against the simulation at the ratios the engine
 can be set to, the palettes, the lists and the drawing area's menu followed by clicks and keys that
 must still be taken, the saves caught as downloads, Copy, the language and size of the browser, a
-phone's page, and a start with no network. Chromium's alone: what its own save dialog, clipboard,
-CPU slowing, caching and accessibility tree show.
+phone's page, and a start with no network. Chromium's and WebKit's: a seeded monkey. Chromium's
+alone: what its own save dialog, clipboard, CPU slowing, caching and accessibility tree show.
   browser_test.py SITE E2E_CHECK DESIGN_POINTS [TEST...]     SITE: the folder `make web` makes"""
 import base64
 import functools
@@ -264,6 +264,24 @@ class Walks:
         page.tap(*center('cmdStart'))
         wait('the run to go on', lambda: page.title() != stopped and 'Steps' in page.title())
 
+    def test_starts_offline_once_visited(self):
+        site = Site(SITE)
+        page = self.engine(site.url)
+        try:
+            page.wait_title(r'Size')
+            wait('the service worker to keep the files',
+                 lambda: page.driver.execute_script('return !!navigator.serviceWorker.controller;'))
+            self.installable(page)
+            site.stop()
+            page.driver.refresh()
+            page.wait_title(r'^Vemmick 2  Size: \d+ x \d+$')
+        finally:
+            page.quit()
+
+
+class Monkey:
+    """The monkey, in the engines that phones and tablets run (Chromium and WebKit)."""
+
     def test_a_monkey(self):
         # 1,000 seeded random clicks of either button, drags, taps, keys (with Ctrl and Shift at
         # times) and sizes of the page; then Escape for whatever they left open. The program has
@@ -304,22 +322,8 @@ class Walks:
         wait('the run to go on', lambda: page.title() != paused)
         self.pause(page, 'cmdStop')
 
-    def test_starts_offline_once_visited(self):
-        site = Site(SITE)
-        page = self.engine(site.url)
-        try:
-            page.wait_title(r'Size')
-            wait('the service worker to keep the files',
-                 lambda: page.driver.execute_script('return !!navigator.serviceWorker.controller;'))
-            self.installable(page)
-            site.stop()
-            page.driver.refresh()
-            page.wait_title(r'^Vemmick 2  Size: \d+ x \d+$')
-        finally:
-            page.quit()
 
-
-class InChromium(Walks, unittest.TestCase):
+class InChromium(Walks, Monkey, unittest.TestCase):
     engine = Chromium
     fractional_ratios = (1.25, 1.5)
 
@@ -485,7 +489,7 @@ class InFirefox(Walks, unittest.TestCase):
         return self.page(ratio=3, width=390, height=844)
 
 
-class InWebKit(Walks, unittest.TestCase):
+class InWebKit(Walks, Monkey, unittest.TestCase):
     engine = WebKit
 
     def allow_clipboard(self, page):

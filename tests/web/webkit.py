@@ -37,7 +37,7 @@ class WebKit(Page):
         super().__init__(ratio)
         self.x = XServer()
         # Drawn by the processor: Skia's GPU drawing in an X server with no GPU fails at times to
-        # compile its shaders, and leaves the page unpainted.
+        # compile its shaders, and left the page unpainted once.
         environment = {**self.x.environment, 'GDK_SCALE': str(ratio), 'GDK_BACKEND': 'x11',
                        'WEBKIT_SKIA_ENABLE_CPU_RENDERING': '1'}
         if language != 'en-US':
