@@ -19,7 +19,7 @@ arguments.add_argument('--seconds', type=float, default=30)
 ARGS = arguments.parse_args()
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
 from chromium import Chromium as Page  # noqa: E402  (the browser suite's own)
-from pages import Site, center, read_design, wait  # noqa: E402
+from pages import Site, center, read_design  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 DESIGN = read_design(ARGS.design_points)

@@ -472,38 +472,30 @@ class InChromium(Walks, Monkey, unittest.TestCase):
         self.assertEqual(kept, os.path.getsize(os.path.join(folder, 'vemmick.wasm')))
 
 
-class InFirefox(Walks, unittest.TestCase):
+class InAnXServer:
+    """What Firefox and WebKit, each in an X server of its own, have alike: their clipboard is the
+    X server's, they install no pages as apps, and a phone's page is a window of a phone's size."""
+
+    def allow_clipboard(self, page):
+        pass
+
+    def copied(self, page):
+        return page.x.clipboard_png()
+
+    def installable(self, page):
+        pass
+
+    def phone(self):
+        return self.page(ratio=3, width=390, height=844)
+
+
+class InFirefox(InAnXServer, Walks, unittest.TestCase):
     engine = Firefox
     fractional_ratios = (1.25, 1.5)
 
-    def allow_clipboard(self, page):
-        pass
 
-    def copied(self, page):
-        return page.x.clipboard_png()  # Firefox's clipboard in X is the X server's
-
-    def installable(self, page):
-        pass  # Firefox does not install pages as apps
-
-    def phone(self):
-        return self.page(ratio=3, width=390, height=844)
-
-
-class InWebKit(Walks, Monkey, unittest.TestCase):
+class InWebKit(InAnXServer, Walks, Monkey, unittest.TestCase):
     engine = WebKit
-
-    def allow_clipboard(self, page):
-        pass
-
-    def copied(self, page):
-        return page.x.clipboard_png()  # WebKitGTK's clipboard is the X server's
-
-    def installable(self, page):
-        pass  # WebKitGTK does not install pages as apps
-
-    def phone(self):
-        return self.page(ratio=3, width=390, height=844)
-
 
 if __name__ == '__main__':
     unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)

@@ -1,11 +1,10 @@
 """Debian's Chromium, headless, showing the program's page through its driver (and its DevTools
 protocol where the driver has no word for a thing)."""
-import os
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
-from pages import Page, wait
+from pages import Page
 
 
 class Chromium(Page):
@@ -15,7 +14,6 @@ class Chromium(Page):
 
     def __init__(self, url, ratio=1, language='en-US', width=900, height=700, script='', phone=False):
         super().__init__(ratio)
-        self.downloads = os.path.join(self.folder, 'downloads')
         options = webdriver.ChromeOptions()
         options.binary_location = '/usr/bin/chromium'
         for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-sync',
@@ -54,14 +52,6 @@ class Chromium(Page):
         for kind in ('rawKeyDown', 'keyUp'):
             self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
                 'type': kind, 'key': 'ContextMenu', 'code': 'ContextMenu', 'windowsVirtualKeyCode': 93})
-
-    def download(self, name):
-        path = os.path.join(self.downloads, name)
-        return wait(f'the download {name}', lambda: os.path.exists(path) and os.path.getsize(path) > 0 and path)
-
-    def downloaded(self):
-        """The names of the files downloaded so far."""
-        return os.listdir(self.downloads) if os.path.exists(self.downloads) else []
 
     def processes(self):
         """The browser's own processes, the roots of all of its."""

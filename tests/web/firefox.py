@@ -122,7 +122,6 @@ class Firefox(Page):
 
     def __init__(self, url, ratio=1, language='en-US', width=900, height=700):
         super().__init__(ratio)
-        self.downloads = os.path.join(self.folder, 'downloads')
         profile = os.path.join(self.folder, 'profile')
         os.makedirs(profile)
         preferences = {'layout.css.devPixelsPerPx': str(ratio), 'intl.accept_languages': language,
@@ -164,13 +163,6 @@ class Firefox(Page):
     # No Menu key: Firefox's driver has none, and Firefox in an X server with no window manager
     # does not take the X server's keys.
     menu_key = None
-
-    def download(self, name):
-        path = os.path.join(self.downloads, name)
-        return wait(f'the download {name}', lambda: os.path.exists(path) and os.path.getsize(path) > 0 and path)
-
-    def downloaded(self):
-        return os.listdir(self.downloads) if os.path.exists(self.downloads) else []
 
     def processes(self):
         return [self.browser.pid, self.x.process.pid]

@@ -60,12 +60,13 @@ class Site:
 class Page:
     """The program's page in a browser at a device pixel ratio, driven through the engine's driver
     with real pointer, touch and key events. An engine's page makes `driver`, and has menu_key()
-    (None where its driver has no Menu key), download(name), downloaded() and processes(): the
-    roots of the browser's processes."""
+    (None where its driver has no Menu key) and processes(): the roots of the browser's processes.
+    Its downloads land in `downloads`, unless it catches them otherwise (download(name))."""
 
     def __init__(self, ratio):
         self.ratio = ratio
         self.folder = tempfile.mkdtemp(prefix='vemmick-browser.')
+        self.downloads = os.path.join(self.folder, 'downloads')
 
     @property
     def scale(self):
@@ -167,6 +168,11 @@ class Page:
 
     def wait_pixel(self, x, y, color, folder):
         wait(f'pixel {x},{y} to be {color}', lambda: self.pixel(x, y, folder) == color)
+
+    def download(self, name):
+        """The file downloaded under that name, once it is there."""
+        path = os.path.join(self.downloads, name)
+        return wait(f'the download {name}', lambda: os.path.exists(path) and os.path.getsize(path) > 0 and path)
 
 
 class XServer:

@@ -96,8 +96,5 @@ class WebKit(Page):
             file.write(base64.b64decode(data))
         return path
 
-    def downloaded(self):
-        return self.driver.execute_script('return Object.keys(window.downloaded || {});')
-
     def processes(self):
         return [self.service.process.pid, self.x.process.pid]
